@@ -1,0 +1,18 @@
+# Outside libraries, grouped by the layer that may use them. scripts/packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(PLATFORM_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 egl libcurl libcrypto sqlite3 stb)
+pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET glesv2 bullet freetype2 harfbuzz stb)
+pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(ART_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 fluidsynth espeak-ng vorbisenc vorbisfile vorbis ogg
+                  libcrypto stb)
+
+# What every layer is written in: the standard library, maths and formatting.
+add_library(basics INTERFACE)
+target_link_libraries(basics INTERFACE fmt::fmt glm::glm Threads::Threads)
+target_compile_definitions(basics INTERFACE GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)

@@ -1,0 +1,7 @@
+#include "platform/version.h"
+
+namespace bawl::platform {
+
+std::string_view AppVersion() { return BAWLKINS_VERSION; }
+
+}  // namespace bawl::platform
