@@ -13,6 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Designated initialisers leave out fields on purpose, and hooks often ignore a parameter.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
+add_compile_options(-pthread)  # Some libraries ask for it, and the precompiled header must agree with every target.
 add_link_options(-Wl,--as-needed)
 
 find_program(CCACHE ccache)
