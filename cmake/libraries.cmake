@@ -12,6 +12,11 @@ pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(ART_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 fluidsynth espeak-ng vorbisenc vorbisfile vorbis ogg
                   libcrypto stb)
 
+# SDL2_mixer's flags redefine feature macros that the precompiled header has already fixed; only their paths matter.
+foreach(group PLATFORM_LIBS ART_LIBS)
+  set_target_properties(PkgConfig::${group} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+endforeach()
+
 # What every layer is written in: the standard library, maths and formatting.
 add_library(basics INTERFACE)
 target_link_libraries(basics INTERFACE fmt::fmt glm::glm Threads::Threads)
