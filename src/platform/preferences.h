@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace bawl::platform {
+
+// The key-value store that holds the save. A value is on disk when its setter returns, so it survives the process
+// being killed. Nothing here fails: an unreadable store is moved aside and a new one begun, and a value that cannot be
+// written is logged and kept for the run. Reading a key as another type than it was set with gives the fallback.
+class Preferences {
+ public:
+  // With no file, values last as long as this object.
+  explicit Preferences(const std::filesystem::path& file = {});
+  ~Preferences();
+
+  bool HasKey(std::string_view key) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  struct Closer {
+    void operator()(sqlite3* database) const;
+  };
+
+  int Open(const std::filesystem::path& file);
+  int ReadAll();
+  void Set(std::string_view key, Value value);
+  bool Write(const char* sql, std::string_view key, const Value* value);
+
+  std::unique_ptr<sqlite3, Closer> database_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool behind_ = false;  // A write has failed, so the file may hold less than `values_`.
+};
+
+}  // namespace bawl::platform
