@@ -35,7 +35,9 @@ void Schedule::Run(int threads, const std::function<void(size_t)>& work) {
 
 void Schedule::Work(bool graphics, const std::function<void(size_t)>& work) {
   const auto isDone = [&](size_t job) { return states_[job] == State::Done; };
-  const auto isMine = [&](size_t job) { return states_[job] == State::Waiting && jobs_[job].needsGraphics == graphics; };
+  const auto isMine = [&](size_t job) {
+    return states_[job] == State::Waiting && jobs_[job].needsGraphics == graphics;
+  };
   const auto isReady = [&](size_t job) { return isMine(job) && std::ranges::all_of(prerequisites_[job], isDone); };
 
   std::unique_lock lock(mutex_);

@@ -54,8 +54,8 @@ const Sources::File& Sources::Look(const std::string& path) {
     file.digest = std::to_string(fs::file_size(path, missing));
   } else if (const auto bytes = platform::ReadFile(root_ / path)) {
     file.digest = platform::Sha256Hex(*bytes);
-    const bool compiledIn = path.ends_with(".cpp") || path.ends_with(".glsl") ||
-                            (path.starts_with("art/") && path.ends_with(".h"));
+    const bool compiledIn =
+        path.ends_with(".cpp") || path.ends_with(".glsl") || (path.starts_with("art/") && path.ends_with(".h"));
     if (compiledIn) {
       file.artIncludes = ArtIncludes(*bytes);
       file.newerThanBaker = fs::last_write_time(root_ / path) > bakerBuilt_;
