@@ -6,7 +6,7 @@
 
 namespace bawl::platform {
 
-// An OGG file. Its length is known at once; its samples are decoded away from the main thread.
+// An OGG file. Its length is known at once; its samples are decoded when first played, off the main thread.
 class AudioClip {
  public:
   AudioClip(std::filesystem::path file, double length) : file_(std::move(file)), length_(length) {}

@@ -16,6 +16,10 @@ struct Paths {
   std::filesystem::path cache;
   std::filesystem::path gallery;
 
+  std::filesystem::path PreferencesFile() const { return data / "prefs.db"; }
+  std::filesystem::path DefaultSettingsFile() const { return assets / "data/settings.json"; }
+  std::filesystem::path SettingsFile() const { return config / "settings.json"; }
+
   // Everything under `profile`, or in the user's standard folders if that is empty. Empty `assets` means the default.
   // Creates the data and cache folders.
   static Paths For(const std::filesystem::path& profile, const std::filesystem::path& assets = {});

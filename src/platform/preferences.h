@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,14 +39,18 @@ class Preferences {
     void operator()(sqlite3* database) const;
   };
 
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
   int Open(const std::filesystem::path& file);
   int ReadAll();
   void Set(std::string_view key, Value value);
-  bool Write(const char* sql, std::string_view key, const Value* value);
+  void Flush();
+  bool Write(const std::string& key);
 
   std::unique_ptr<sqlite3, Closer> database_;
   std::map<std::string, Value, std::less<>> values_;
-  bool behind_ = false;  // A write has failed, so the file may hold less than `values_`.
+  std::set<std::string> unsaved_;  // Keys whose change is not on disk yet; every later change tries them again.
+  bool failing_ = false;
 };
 
 }  // namespace bawl::platform

@@ -1,0 +1,156 @@
+#include "platform/preferences.h"
+
+#include <sqlite3.h>
+
+#include "platform/log.h"
+
+namespace bawl::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 500;
+
+// With a write-ahead log, a commit at NORMAL outlives the process without waiting for the disk, and a power cut can
+// lose the last changes but not the file.
+constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+void Bind(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, float value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// A busy or full disk says nothing against the file, which is then left where it is.
+bool BlamesTheFile(int result) {
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CANTOPEN;
+}
+
+bool MoveAside(const fs::path& file) {
+  std::error_code error;
+  std::string aside = file.string() + ".unreadable";
+  for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.unreadable-{}", file.string(), n);
+  fs::rename(file, aside, error);
+  if (error) return false;
+  for (const char* companion : {"-wal", "-shm"}) fs::rename(file.string() + companion, aside + companion, error);
+  log::Error("{} cannot be read; it is kept as {}, and the game starts afresh", file.string(), aside);
+  return true;
+}
+
+}  // namespace
+
+void Preferences::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+Preferences::Preferences(const fs::path& file) {
+  if (file.empty()) return;
+  int result = Open(file);
+  if (BlamesTheFile(result) && MoveAside(file)) result = Open(file);
+  if (result != SQLITE_OK) log::Error("Cannot open {} ({}); nothing will be saved", file.string(), sqlite3_errstr(result));
+}
+
+Preferences::~Preferences() { Flush(); }
+
+int Preferences::Open(const fs::path& file) {
+  sqlite3* database = nullptr;
+  int result = sqlite3_open(file.c_str(), &database);
+  database_.reset(database);
+  if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyTimeoutMs);
+  if (result == SQLITE_OK) result = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) result = ReadAll();
+  if (result != SQLITE_OK) {
+    database_.reset();
+    values_.clear();
+  }
+  return result;
+}
+
+int Preferences::ReadAll() {
+  const Statement select = Prepare(database_.get(), "SELECT key, value FROM prefs");
+  if (!select) return sqlite3_errcode(database_.get());
+  sqlite3_stmt* row = select.get();
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+    Value& value = values_[ColumnText(row, 0)];
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_INTEGER: value = sqlite3_column_int(row, 1); break;
+      case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
+      default: value = ColumnText(row, 1);
+    }
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+  const auto found = values_.find(key);
+  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+bool Preferences::HasKey(std::string_view key) const { return values_.contains(key); }
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Preferences::Set(std::string_view key, Value value) {
+  if (const auto found = values_.find(key); found == values_.end() || found->second != value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+    unsaved_.emplace(key);
+  }
+  Flush();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  unsaved_.emplace(key);
+  values_.erase(std::string(key));
+  Flush();
+}
+
+void Preferences::DeleteAll() {
+  for (const auto& [key, value] : values_) unsaved_.insert(key);
+  values_.clear();
+  Flush();
+}
+
+void Preferences::Flush() {
+  if (!database_) return;
+  while (!unsaved_.empty() && Write(*unsaved_.begin())) unsaved_.erase(unsaved_.begin());
+  failing_ = !unsaved_.empty();
+}
+
+bool Preferences::Write(const std::string& key) {
+  const auto found = values_.find(key);
+  const bool deleted = found == values_.end();
+  const Statement statement = Prepare(database_.get(), deleted ? "DELETE FROM prefs WHERE key = ?"
+                                                               : "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+  if (statement) {
+    Bind(statement.get(), 1, key);
+    if (!deleted) std::visit([&](const auto& value) { Bind(statement.get(), 2, value); }, found->second);
+    if (sqlite3_step(statement.get()) == SQLITE_DONE) return true;
+  }
+  if (!failing_) log::Error("Cannot save {}: {}", key, sqlite3_errmsg(database_.get()));
+  return false;
+}
+
+}  // namespace bawl::platform
