@@ -15,12 +15,12 @@ struct Named {
 };
 
 constexpr Named kLanguages[] = {
-    {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},
-    {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},   {"eu", "Basque"},    {"fi", "Finnish"},
-    {"fr", "French"},    {"he", "Hebrew"},     {"hr", "Croatian"},  {"hu", "Hungarian"}, {"it", "Italian"},
-    {"ja", "Japanese"},  {"ka", "Georgian"},   {"nb", "Norwegian"}, {"nl", "Dutch"},     {"nn", "Norwegian"},
-    {"no", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"},
-    {"sl", "Slovenian"}, {"sr", "Serbian"},    {"sv", "Swedish"},   {"th", "Thai"},      {"tr", "Turkish"},
+    {"bg", "Bulgarian"}, {"ca", "Catalan"},  {"cs", "Czech"},      {"da", "Danish"},    {"de", "German"},
+    {"el", "Greek"},     {"en", "English"},  {"es", "Spanish"},    {"eu", "Basque"},    {"fi", "Finnish"},
+    {"fr", "French"},    {"he", "Hebrew"},   {"hr", "Croatian"},   {"hu", "Hungarian"}, {"it", "Italian"},
+    {"ja", "Japanese"},  {"ka", "Georgian"}, {"nb", "Norwegian"},  {"nl", "Dutch"},     {"nn", "Norwegian"},
+    {"no", "Norwegian"}, {"pl", "Polish"},   {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},
+    {"sl", "Slovenian"}, {"sr", "Serbian"},  {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},
 };
 
 // Only the regions that the game tells apart.
@@ -46,7 +46,8 @@ std::string Device::LanguageName() const {
 }
 
 bool Device::OpenAddress(std::string_view address) {
-  const bool known = address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
+  const bool known =
+      address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
   if (known && std::ranges::none_of(address, [](unsigned char c) { return std::iscntrl(c); })) {
     return Launch(std::string(address));
   }

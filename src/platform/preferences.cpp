@@ -60,7 +60,8 @@ Preferences::Preferences(const fs::path& file) {
   if (file.empty()) return;
   int result = Open(file);
   if (BlamesTheFile(result) && MoveAside(file)) result = Open(file);
-  if (result != SQLITE_OK) log::Error("Cannot open {} ({}); nothing will be saved", file.string(), sqlite3_errstr(result));
+  if (result != SQLITE_OK)
+    log::Error("Cannot open {} ({}); nothing will be saved", file.string(), sqlite3_errstr(result));
 }
 
 Preferences::~Preferences() { Flush(); }
@@ -87,9 +88,14 @@ int Preferences::ReadAll() {
   while ((result = sqlite3_step(row)) == SQLITE_ROW) {
     Value& value = values_[ColumnText(row, 0)];
     switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: value = sqlite3_column_int(row, 1); break;
-      case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
-      default: value = ColumnText(row, 1);
+      case SQLITE_INTEGER:
+        value = sqlite3_column_int(row, 1);
+        break;
+      case SQLITE_FLOAT:
+        value = static_cast<float>(sqlite3_column_double(row, 1));
+        break;
+      default:
+        value = ColumnText(row, 1);
     }
   }
   return result == SQLITE_DONE ? SQLITE_OK : result;
@@ -142,8 +148,9 @@ void Preferences::Flush() {
 bool Preferences::Write(const std::string& key) {
   const auto found = values_.find(key);
   const bool deleted = found == values_.end();
-  const Statement statement = Prepare(database_.get(), deleted ? "DELETE FROM prefs WHERE key = ?"
-                                                               : "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+  const Statement statement =
+      Prepare(database_.get(),
+              deleted ? "DELETE FROM prefs WHERE key = ?" : "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
   if (statement) {
     Bind(statement.get(), 1, key);
     if (!deleted) std::visit([&](const auto& value) { Bind(statement.get(), 2, value); }, found->second);

@@ -22,7 +22,8 @@ Paths PathsWithAssets(const DesktopOptions& options) {
   Paths paths = Paths::For(options.profile, options.assets);
   std::error_code error;
   if (!std::filesystem::exists(paths.DefaultSettingsFile(), error)) {
-    throw PlatformError(fmt::format("Bawlkins cannot find its assets in {}; ./run.sh makes them.", paths.assets.string()));
+    throw PlatformError(
+        fmt::format("Bawlkins cannot find its assets in {}; ./run.sh makes them.", paths.assets.string()));
   }
   return paths;
 }

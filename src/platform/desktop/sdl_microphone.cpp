@@ -36,7 +36,9 @@ void SdlMicrophone::Stop() {
   written_ = 0;
 }
 
-bool SdlMicrophone::IsRecording() const { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING; }
+bool SdlMicrophone::IsRecording() const {
+  return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+}
 
 bool SdlMicrophone::HasSamples() const {
   const std::scoped_lock lock(mutex_);

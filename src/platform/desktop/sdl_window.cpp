@@ -84,24 +84,32 @@ std::optional<InputEvent> SdlWindow::Translate(const SDL_Event& event) {
     return Touch(phase, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
   };
   switch (event.type) {
-    case SDL_FINGERDOWN: return finger(Phase::Down);
-    case SDL_FINGERMOTION: return finger(Phase::Move);
-    case SDL_FINGERUP: return finger(Phase::Up);
-    case SDL_MOUSEMOTION: return MouseTouch(Phase::Move, event.motion.x, event.motion.y);
+    case SDL_FINGERDOWN:
+      return finger(Phase::Down);
+    case SDL_FINGERMOTION:
+      return finger(Phase::Move);
+    case SDL_FINGERUP:
+      return finger(Phase::Up);
+    case SDL_MOUSEMOTION:
+      return MouseTouch(Phase::Move, event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
       return MouseTouch(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button.x, event.button.y);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return KeyInput{KeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN};
-    case SDL_TEXTINPUT: return TextInput{event.text.text};
+    case SDL_KEYUP:
+      return KeyInput{KeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN};
+    case SDL_TEXTINPUT:
+      return TextInput{event.text.text};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return ResizeInput{Size()};
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return FocusInput{true};
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusInput{false};
       return std::nullopt;
-    case SDL_QUIT: return QuitInput{};
-    default: return std::nullopt;
+    case SDL_QUIT:
+      return QuitInput{};
+    default:
+      return std::nullopt;
   }
 }
 
