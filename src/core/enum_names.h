@@ -37,7 +37,8 @@ constexpr auto SpelledName() {
 
 template <class E, int... I>
 constexpr auto FindMembers(std::integer_sequence<int, I...>) {
-  constexpr std::array candidates{EnumMember<E>{static_cast<E>(I - 1), SpelledName<static_cast<E>(I - 1)>()}...};
+  constexpr std::array<EnumMember<E>, sizeof...(I)> candidates{
+      EnumMember<E>{static_cast<E>(I - 1), SpelledName<static_cast<E>(I - 1)>()}...};
   constexpr auto isMember = [](const EnumMember<E>& candidate) { return !candidate.name.empty(); };
   std::array<EnumMember<E>, std::count_if(candidates.begin(), candidates.end(), isMember)> members;
   std::copy_if(candidates.begin(), candidates.end(), members.begin(), isMember);

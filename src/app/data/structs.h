@@ -108,7 +108,7 @@ enum class PartyPhases { None, Garland, DecorateTables, Balloons, Balloons2, San
 
 // How often a failed request to the web service is tried again.
 inline constexpr int trysWS = 1;
-inline const Color colorButtonGame = Color::Hex(0xFF2E90);
+inline const Color colorButtonGame = Rgb(0xFF2E90);
 
 }  // namespace bawl::Structs
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
