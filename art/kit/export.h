@@ -1,0 +1,20 @@
+// Puts models and animator controllers into the baker's cookbook.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "art/baker/recipes.h"
+#include "art/kit/controller.h"
+#include "art/kit/piece.h"
+
+namespace bawl::art {
+
+// Bakes "models/<path>.glb", with its ambient occlusion. `spareFinishes` are materials for the game to swap in.
+void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading = {},
+              std::vector<Finish> spareFinishes = {});
+
+// Bakes "animators/<name>.json" and its clips beside it. `model` gives the rest pose of the pieces that they move.
+void AddController(Cookbook& book, Controller controller, std::function<Piece()> model);
+
+}  // namespace bawl::art

@@ -1,0 +1,19 @@
+// Writes models and clips as standard binary glTF, which is right-handed: x is mirrored on the way out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/kit/clip.h"
+#include "art/kit/piece.h"
+
+namespace bawl::art {
+
+// Meshes are named after their pieces. `spareFinishes` become materials that nothing wears yet, for the game to swap in.
+std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinishes = {});
+
+// The clips over the model's bare tree of pieces. Each clip's extras say whether it loops, and hold its events and
+// material numbers. Throws when a clip names a piece that the model lacks.
+std::string ClipFile(const Piece& model, const std::vector<Clip>& clips);
+
+}  // namespace bawl::art
