@@ -26,9 +26,11 @@ Path Curve(const Path& through, int steps) {
 }
 
 Path Arc(float radius, float fromDegrees, float toDegrees) {
-  const int steps = std::max(3, static_cast<int>(Detail::Sides(radius) * 1.3f * std::abs(toDegrees - fromDegrees) / 360));
+  const int steps =
+      std::max(3, static_cast<int>(Detail::Sides(radius) * 1.3f * std::abs(toDegrees - fromDegrees) / 360));
   Path path;
-  for (int i = 0; i <= steps; ++i) path.emplace_back(Clock(fromDegrees + (toDegrees - fromDegrees) * i / steps) * radius, 0);
+  for (int i = 0; i <= steps; ++i)
+    path.emplace_back(Clock(fromDegrees + (toDegrees - fromDegrees) * i / steps) * radius, 0);
   return path;
 }
 
@@ -77,8 +79,18 @@ Outline StarOutline(float radius, int points, float waist) {
 }
 
 Outline HeartOutline(float radius) {
-  Outline outline = Symmetric({{0, .52f}, {.16f, .76f}, {.36f, .88f}, {.58f, .89f}, {.8f, .78f}, {.95f, .58f}, {1, .33f},
-                               {.94f, .06f}, {.76f, -.24f}, {.46f, -.56f}, {.14f, -.83f}, {0, -.89f}});
+  Outline outline = Symmetric({{0, .52f},
+                               {.16f, .76f},
+                               {.36f, .88f},
+                               {.58f, .89f},
+                               {.8f, .78f},
+                               {.95f, .58f},
+                               {1, .33f},
+                               {.94f, .06f},
+                               {.76f, -.24f},
+                               {.46f, -.56f},
+                               {.14f, -.83f},
+                               {0, -.89f}});
   for (Vec2& point : outline) point *= radius;
   return outline;
 }

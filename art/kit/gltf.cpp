@@ -43,12 +43,12 @@ class Document {
       if (const auto* vector = std::get_if<Vec4>(&value)) properties[name] = List(*vector);
       if (const auto* path = std::get_if<std::string>(&value)) properties[name] = *path;
     }
-    return materials_[finish.name] = Append(
-               "materials",
-               {{"name", finish.name},
-                {"doubleSided", finish.doubleSided},
-                {"pbrMetallicRoughness", {{"metallicFactor", 0}}},
-                {"extras", {{"shader", finish.shader}, {"blend", finish.blend}, {"properties", properties}}}});
+    return materials_[finish.name] =
+               Append("materials",
+                      {{"name", finish.name},
+                       {"doubleSided", finish.doubleSided},
+                       {"pbrMetallicRoughness", {{"metallicFactor", 0}}},
+                       {"extras", {{"shader", finish.shader}, {"blend", finish.blend}, {"properties", properties}}}});
   }
 
   void AddClip(const Clip& clip) {
@@ -68,7 +68,8 @@ class Document {
         channel(name, "translation", "VEC3", [&](float t) { return Flipped(rest.position + Sum(motion.moves, t)); });
       }
       if (!motion.turns.empty()) {
-        channel(name, "rotation", "VEC4", [&](float t) { return Flipped(FromEuler(rest.turn + Sum(motion.turns, t))); });
+        channel(name, "rotation", "VEC4",
+                [&](float t) { return Flipped(FromEuler(rest.turn + Sum(motion.turns, t))); });
       }
       if (!motion.scales.empty()) {
         channel(name, "scale", "VEC3", [&](float t) { return rest.scale * (1.0f + Sum(motion.scales, t)); });
@@ -122,11 +123,12 @@ class Document {
   }
 
   size_t AddNode(const Piece& piece, bool withShapes) {
-    const size_t index = Append("nodes", {{"name", piece.name},
-                                          {"translation", List(Flipped(piece.position))},
-                                          {"rotation", List(Flipped(FromEuler(piece.turn)))},
-                                          {"scale", List(piece.scale)},
-                                          {"extras", {{"active", !piece.hidden}, {"castShadows", piece.castsShadows}}}});
+    const size_t index =
+        Append("nodes", {{"name", piece.name},
+                         {"translation", List(Flipped(piece.position))},
+                         {"rotation", List(Flipped(FromEuler(piece.turn)))},
+                         {"scale", List(piece.scale)},
+                         {"extras", {{"active", !piece.hidden}, {"castShadows", piece.castsShadows}}}});
     nodes_.try_emplace(piece.name, index);
     if (withShapes && !piece.shape.triangles.empty()) {
       json_["nodes"][index]["mesh"] = AddMesh(piece);

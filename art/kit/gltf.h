@@ -9,7 +9,8 @@
 
 namespace bawl::art {
 
-// Meshes are named after their pieces. `spareFinishes` become materials that nothing wears yet, for the game to swap in.
+// Meshes are named after their pieces. `spareFinishes` become materials that nothing wears yet, for the game to swap
+// in.
 std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinishes = {});
 
 // The clips over the model's bare tree of pieces. Each clip's extras say whether it loops, and hold its events and

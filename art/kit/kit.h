@@ -1,5 +1,5 @@
-// The modelling kit: include this, and read shapes.h and shape.h for the vocabulary. Space is the game's: x right, y up,
-// z forward, and a doll is 1.2 tall. Characters face +z; scenery faces -z, towards a camera that looks forward.
+// The modelling kit: include this, and read shapes.h and shape.h for the vocabulary. Space is the game's: x right, y
+// up, z forward, and a doll is 1.2 tall. Characters face +z; scenery faces -z, towards a camera that looks forward.
 //
 //   Piece Toadstool() {
 //     Shape cap = Dome(.3f, .2f).Paint(kCoral).PaintWhere(clay::Ball({0, .2f, 0}, .1f), kMilk).With(Glossy());

@@ -147,7 +147,9 @@ Shape Shape::InsideOut() const {
 Shape Shape::Warp(const std::function<Vec3(Vec3)>& move) const {
   return Each([&, step = glm::length(Extent().Size()) * 2e-3f](Vertex& vertex) {
     const Vec3 across = glm::normalize(glm::cross(vertex.normal, std::abs(vertex.normal.y) < 0.9f ? kUp : kRight));
-    const auto slope = [&](Vec3 way) { return move(vertex.position + way * step) - move(vertex.position - way * step); };
+    const auto slope = [&](Vec3 way) {
+      return move(vertex.position + way * step) - move(vertex.position - way * step);
+    };
     const Vec3 normal = glm::cross(slope(across), slope(glm::cross(vertex.normal, across)));
     if (glm::length(normal) > 0) vertex.normal = glm::normalize(normal);
     vertex.position = move(vertex.position);

@@ -14,7 +14,8 @@ inline constexpr float kSoft = -1;
 // --- Turned on a lathe -----------------------------------------------------------------------------------------------
 
 // Spins a profile of {radius, height} points around the y axis. List it from the bottom, outwards and up; start and end
-// at radius 0 to close it. Corners are cut `smoothing` times; with 0, sharp corners stay sharp. `sides` of 0 is by size.
+// at radius 0 to close it. Corners are cut `smoothing` times; with 0, sharp corners stay sharp. `sides` of 0 is by
+// size.
 Shape Lathe(const Outline& profile, int smoothing = 2, int sides = 0);
 Shape Ball(float radius);
 Shape Egg(Vec3 radii);

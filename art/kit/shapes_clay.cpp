@@ -13,7 +13,10 @@ using Cell = glm::ivec3;
 class Lattice {
  public:
   Lattice(const Clay& form, float cell)
-      : form_(form), cell_(cell), origin_(form.bounds().min - 2.5f * cell), size_(Cell(form.bounds().Size() / cell) + 7) {
+      : form_(form),
+        cell_(cell),
+        origin_(form.bounds().min - 2.5f * cell),
+        size_(Cell(form.bounds().Size() / cell) + 7) {
     distances_.resize(static_cast<size_t>(size_.x) * size_.y * size_.z);
     // Most of the lattice is far from the surface, where one measurement serves a whole block.
     constexpr int kBlock = 4;
@@ -110,8 +113,9 @@ Shape Sculpt(const Clay& form, int triangleCount, float cell) {
   const Vec3 size = form.bounds().Size();
   if (cell <= 0) cell = std::max({size.x, size.y, size.z}) / 48;
   const int budget = Detail::Scaled(Detail::Scaled(triangleCount, 1), 24);
-  return Lattice(form, cell).Mesh().Simplified(budget).Each(
-      [&](Shape::Vertex& vertex) { vertex.normal = form.Normal(vertex.position, cell * 0.6f); });
+  return Lattice(form, cell).Mesh().Simplified(budget).Each([&](Shape::Vertex& vertex) {
+    vertex.normal = form.Normal(vertex.position, cell * 0.6f);
+  });
 }
 
 }  // namespace bawl::art
