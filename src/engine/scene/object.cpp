@@ -29,10 +29,14 @@ Object::~Object() {
 
 size_t Object::Count() { return objectCount; }
 
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         &std::free);
+  return name ? name.get() : type.name();
+}
+
 void ThrowEmptyRef(const std::type_info& pointerType) {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), &std::free);
-  throw std::logic_error(std::string("used an empty reference: ") + (name ? name.get() : pointerType.name()));
+  throw std::logic_error("used an empty reference: " + TypeName(pointerType));
 }
 
 }  // namespace bawl

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -67,6 +68,8 @@ class Object {
   Life ownLife;
 };
 
+// The type's name as it is written in the source, for messages.
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
 // A weak reference: empty when unset or when its target has been destroyed. Using an empty one throws std::logic_error.

@@ -9,6 +9,7 @@ enum class Ease {
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,
+  InQuart, OutQuart, InOutQuart,
   InExpo, OutExpo, InOutExpo,
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,

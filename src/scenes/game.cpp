@@ -1,0 +1,36 @@
+#include "scenes/game.h"
+
+#include "core/run_state.h"
+#include "core/singleton/singleton.h"
+#include "core/singleton/singleton_scriptable_object.h"
+#include "core/time/time_scale_manager.h"
+#include "core/util/player_prefs_x.h"
+#include "core/util/tolvane_utils.h"
+#include "engine/scene/scenes.h"
+
+namespace bawl {
+namespace {
+
+void AttachStatics(Engine& engine) {
+  const platform::Platform& platform = engine.platform();
+  PlayerPrefsX::Attach(platform.preferences);
+  ScriptableObjects::Attach(engine.resources());
+  SingletonBase::Attach(engine);
+  TimeScaleManager::Attach(engine);
+  TolvaneUtils::Attach(platform);
+}
+
+void DefineScenes(Scenes& scenes) {}
+
+}  // namespace
+
+Game::StaticsReset::~StaticsReset() { RunStateBase::ResetAll(); }
+
+Game::Game(const platform::Platform& platform, uint64_t seed) : running(platform, seed) {
+  AttachStatics(running);
+  DefineScenes(running.scenes());
+}
+
+void Game::Start() { running.scenes().Load("0-Splash"); }
+
+}  // namespace bawl
