@@ -24,7 +24,9 @@ class IPooleableObject {
 template <class Self>
 class PooledComponent : public Component, public IPooleableObject {
  public:
-  IPooleableObject& Generate() override { return node().Copy(*node().parent()).SetActive(false).template Require<Self>(); }
+  IPooleableObject& Generate() override {
+    return node().Copy(*node().parent()).SetActive(false).template Require<Self>();
+  }
   void DestroyObject() override { node().Destroy(); }
 };
 

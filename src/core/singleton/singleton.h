@@ -32,8 +32,9 @@ class Singleton : public SingletonBase {
     }
     if (!_instance) _instance = FindInstance();
     if (!_instance) {
-      log::Info("[Singleton<{}>] An instance is needed in the scene and no existing instances were found, returning null",
-                Name());
+      log::Info(
+          "[Singleton<{}>] An instance is needed in the scene and no existing instances were found, returning null",
+          Name());
     }
     return _instance.Get();
   }
@@ -55,7 +56,8 @@ class Singleton : public SingletonBase {
     const std::vector<T*> found = home->scenes().FindAll<T>();
     if (found.size() > 1) {
       log::Warn(
-          "[Singleton<{0}>] There should never be more than one Singleton of type {0} in the scene, but {1} were found. "
+          "[Singleton<{0}>] There should never be more than one Singleton of type {0} in the scene, but {1} were "
+          "found. "
           "The first instance found will be used, and all others will be destroyed.",
           Name(), found.size());
       for (T* extra : found | std::views::drop(1)) extra->Destroy();

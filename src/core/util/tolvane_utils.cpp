@@ -20,13 +20,13 @@ constexpr size_t kPageHeadLength = 80;
 
 // A later match overrides an earlier one: "Spanish (Mexico)" is es-419, but "Serbian (Latin)" is sr.
 constexpr std::pair<std::string_view, std::string_view> kLanguageWords[] = {
-    {"Spanish", "es"},    {"English", "en"},    {"German", "de"},       {"Italian", "it"},   {"French", "fr"},
-    {"Portuguese", "pt-PT"}, {"Portugal", "pt-PT"}, {"Brazil", "pt-BR"}, {"Danish", "da"},   {"Norwegian", "no"},
-    {"Sweden", "sv"},     {"Swedish", "sv"},    {"Finnish", "fi"},      {"Dutch", "nl"},     {"Hebrew", "he"},
-    {"Japanese", "ja"},   {"Mexico", "es-419"}, {"Latin", "es-419"},    {"Americas", "es-419"}, {"Thai", "th"},
-    {"Turkish", "tr"},    {"Croatian", "hr"},   {"Hungarian", "hu"},    {"Polish", "pl"},    {"Romanian", "ro"},
-    {"Czech", "cs"},      {"Greek", "el"},      {"Russian", "ru"},      {"Serbian", "sr"},   {"Slovenian", "sl"},
-    {"Bulgarian", "bg"},  {"Georgian", "ka"},
+    {"Spanish", "es"},       {"English", "en"},     {"German", "de"},    {"Italian", "it"},      {"French", "fr"},
+    {"Portuguese", "pt-PT"}, {"Portugal", "pt-PT"}, {"Brazil", "pt-BR"}, {"Danish", "da"},       {"Norwegian", "no"},
+    {"Sweden", "sv"},        {"Swedish", "sv"},     {"Finnish", "fi"},   {"Dutch", "nl"},        {"Hebrew", "he"},
+    {"Japanese", "ja"},      {"Mexico", "es-419"},  {"Latin", "es-419"}, {"Americas", "es-419"}, {"Thai", "th"},
+    {"Turkish", "tr"},       {"Croatian", "hr"},    {"Hungarian", "hu"}, {"Polish", "pl"},       {"Romanian", "ro"},
+    {"Czech", "cs"},         {"Greek", "el"},       {"Russian", "ru"},   {"Serbian", "sr"},      {"Slovenian", "sl"},
+    {"Bulgarian", "bg"},     {"Georgian", "ka"},
 };
 
 Service<const platform::Platform> device;
