@@ -1,0 +1,46 @@
+// Somewhere off screen to draw.
+#pragma once
+
+#include "engine/render/gl/handle.h"
+#include "engine/render/image.h"
+
+namespace bawl::gl {
+
+// Colour, depth and stencil. With no multisampling, the colour is a texture.
+class Framebuffer {
+ public:
+  explicit Framebuffer(IVec2 size, int samples = 0);
+
+  GLuint name() const { return name_; }
+  GLuint texture() const { return texture_; }
+  IVec2 size() const { return size_; }
+
+  // Copies the colour to a framebuffer of the same size, resolving samples.
+  void CopyTo(const Framebuffer& other) const;
+  Image Read() const;
+
+ private:
+  IVec2 size_;
+  FramebufferHandle name_;
+  TextureHandle texture_;
+  RenderbufferHandle samples_;
+  RenderbufferHandle depthStencil_;
+};
+
+// A square of depths that a shader can compare against.
+class DepthBuffer {
+ public:
+  explicit DepthBuffer(int side);
+
+  GLuint texture() const { return texture_; }
+  int side() const { return side_; }
+  void Bind() const;
+  void CopyTo(const DepthBuffer& other) const;
+
+ private:
+  int side_;
+  FramebufferHandle name_;
+  TextureHandle texture_;
+};
+
+}  // namespace bawl::gl

@@ -1,0 +1,163 @@
+#include "engine/render/gl/pipeline.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/static_scenery.h"
+
+namespace bawl::gl {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr size_t kSizesKept = 3;
+
+RenderQuality Resolve(RenderQuality quality) {
+  if (quality != RenderQuality::Automatic) return quality;
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software"}) {
+    if (!name || std::string_view(name).find(software) != std::string_view::npos) return RenderQuality::Fast;
+  }
+  return RenderQuality::Full;
+}
+
+void Bind(Pipeline::Target target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(0, 0, target.size.x, target.size.y);
+}
+
+Pass LitPass(const Camera& camera, const View& view) {
+  return {.view = view,
+          .inWorld = true,
+          .toSun = glm::normalize(camera.lighting.toSun),
+          .lightColor = camera.lighting.color};
+}
+
+}  // namespace
+
+Pipeline::Pipeline(const RenderWorld& world, const ShaderProperties& globals, RenderQuality quality)
+    : world_(world), quality_(Resolve(quality)), device_(globals), shadows_(quality_) {}
+
+void Pipeline::BeginFrame(float time, const Material* sky) {
+  sky_ = sky;
+  list_.Clear();
+  device_.BeginFrame(time);
+  if (buffers_.size() > kSizesKept) buffers_.erase(std::next(buffers_.begin(), kSizesKept), buffers_.end());
+  for (StaticScenery* scenery : world_.sceneries) scenery->Refresh();
+}
+
+void Pipeline::DrawScreen(Target target) {
+  const Camera* shown = nullptr;
+  for (const Camera* camera : world_.cameras) {
+    if (camera->targetTexture) {
+      DrawIntoTexture(*camera);
+    } else if (!camera->isOverlay && (!shown || camera->depth >= shown->depth)) {
+      shown = camera;
+    }
+  }
+  if (shown) {
+    DrawCamera(*shown, target);
+    for (const Ref<Camera>& overlay : shown->overlays) {
+      if (overlay && overlay->IsActive()) DrawOverlay(*overlay, target);
+    }
+  } else {
+    Bind(target);
+    device_.Clear(kWhite);
+  }
+  PaintScreen(nullptr, target.size);
+}
+
+void Pipeline::DrawCamera(const Camera& camera, Target target) {
+  const View view = camera.ViewFor(target.size);
+  const std::optional<Mat4> worldToSun = ShadowMap::WorldToSun(camera.lighting, view);
+  const Material* sky = camera.showsSky ? sky_ : nullptr;
+  queue_.Gather(world_, camera, view, worldToSun);
+
+  if (queue_.opaque.empty() && queue_.blended.empty() && !sky) {
+    Bind(target);
+    device_.Clear(camera.background);
+    return PaintScreen(&camera, target.size);
+  }
+
+  Pass pass = LitPass(camera, view);
+  if (worldToSun) {
+    shadows_.Draw(device_, *worldToSun, queue_.staticCasters, queue_.movingCasters);
+    shadows_.ApplyTo(pass);
+  }
+  Buffers& buffers = BuffersFor(target.size);
+  Bind({buffers.multisampled ? buffers.multisampled->name() : buffers.scene.name(), target.size});
+  device_.Clear(camera.background);
+  device_.BeginPass(std::move(pass));
+  DrawQueue(view, sky);
+  if (buffers.multisampled) buffers.multisampled->CopyTo(buffers.scene);
+
+  Bind(target);
+  device_.Clear({});
+  device_.DrawScreen(buffers.scene.texture(), !buffers.multisampled);
+  PaintScreen(&camera, target.size);
+}
+
+void Pipeline::DrawFloor(Target target) {
+  const GLuint texture = BuffersFor(target.size).scene.texture();
+  Bind(target);
+  device_.Clear(kWhite);
+  device_.DrawScreen(texture, false);
+}
+
+Pipeline::Buffers& Pipeline::BuffersFor(IVec2 size) {
+  const auto found = std::ranges::find(buffers_, size, [](const Buffers& buffers) { return buffers.scene.size(); });
+  if (found != buffers_.end()) {
+    buffers_.splice(buffers_.begin(), buffers_, found);
+  } else {
+    buffers_.push_front({Framebuffer(size), Framebuffer(size)});
+    if (quality_ == RenderQuality::Full) buffers_.front().multisampled.emplace(size, kSamples);
+  }
+  return buffers_.front();
+}
+
+void Pipeline::DrawIntoTexture(const Camera& camera) {
+  const IVec2 size = camera.targetTexture->size();
+  DrawCamera(camera, {Offscreen(size).name(), size});
+  device_.uploads().Bind(*camera.targetTexture);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+}
+
+void Pipeline::DrawOverlay(const Camera& camera, Target target) {
+  const View view = camera.ViewFor(target.size);
+  queue_.Gather(world_, camera, view, std::nullopt);
+  if (!queue_.opaque.empty() || !queue_.blended.empty()) {
+    device_.Clear({});
+    device_.BeginPass(LitPass(camera, view));
+    DrawQueue(view, nullptr);
+  }
+  PaintScreen(&camera, target.size);
+}
+
+void Pipeline::DrawQueue(const View& view, const Material* sky) {
+  for (const RenderQueue::Item& item : queue_.opaque) device_.Draw(item.mesh);
+  if (sky) device_.DrawSky(*sky);
+  for (const RenderQueue::Item& item : queue_.blended) {
+    if (item.painter) {
+      list_.ResetBrush();
+      item.painter->Paint(list_, view);
+    } else {
+      FlushList();
+      device_.Draw(item.mesh);
+    }
+  }
+  FlushList();
+}
+
+void Pipeline::PaintScreen(const Camera* camera, IVec2 size) {
+  const View view = View::OfPixels(size);
+  device_.BeginPass({.view = view});
+  for (Painter* painter : RenderQueue::ScreenPainters(world_, camera)) {
+    list_.ResetBrush();
+    painter->Paint(list_, view);
+  }
+  FlushList();
+}
+
+void Pipeline::FlushList() {
+  device_.Draw(list_);
+  list_.Clear();
+}
+
+}  // namespace bawl::gl

@@ -1,0 +1,57 @@
+// The passes of a frame: for each camera its shadows, opaque meshes, sky and blended things, with edges smoothed; then
+// the painters that work in pixels.
+#pragma once
+
+#include <list>
+
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/render_queue.h"
+
+namespace bawl::gl {
+
+class Pipeline {
+ public:
+  // Where a picture ends up. Framebuffer 0 is the window.
+  struct Target {
+    GLuint framebuffer;
+    IVec2 size;
+  };
+
+  Pipeline(const RenderWorld& world, const ShaderProperties& globals, RenderQuality quality);
+
+  void BeginFrame(float time, const Material* sky);
+  void DrawScreen(Target target);
+  void DrawCamera(const Camera& camera, Target target);
+  // Clears the target and covers it with one texture: the least that any frame can cost.
+  void DrawFloor(Target target);
+
+  // A framebuffer of this size that belongs to the pipeline, for pictures that are read back.
+  Framebuffer& Offscreen(IVec2 size) { return BuffersFor(size).output; }
+  RenderQuality quality() const { return quality_; }
+  const DrawStatistics& statistics() const { return device_.statistics(); }
+
+ private:
+  struct Buffers {
+    Framebuffer scene;
+    Framebuffer output;
+    std::optional<Framebuffer> multisampled;
+  };
+
+  Buffers& BuffersFor(IVec2 size);
+  void DrawIntoTexture(const Camera& camera);
+  void DrawOverlay(const Camera& camera, Target target);
+  void DrawQueue(const View& view, const Material* sky);
+  void PaintScreen(const Camera* camera, IVec2 size);
+  void FlushList();
+
+  const RenderWorld& world_;
+  RenderQuality quality_;
+  Device device_;
+  ShadowMap shadows_;
+  RenderQueue queue_;
+  DrawList list_;
+  std::list<Buffers> buffers_;  // The most recently used first.
+  const Material* sky_ = nullptr;
+};
+
+}  // namespace bawl::gl

@@ -1,0 +1,68 @@
+#include "engine/render/gl/uploads.h"
+
+namespace bawl::gl {
+namespace {
+
+// Filtering straight alpha would bleed the colour of transparent pixels into edges.
+std::vector<Pixel> PremultipliedRows(const Image& image, IVec2 rows) {
+  const auto source = image.pixels().subspan(static_cast<size_t>(rows.x) * image.width(),
+                                             static_cast<size_t>(rows.y - rows.x) * image.width());
+  std::vector<Pixel> pixels(source.begin(), source.end());
+  for (Pixel& pixel : pixels) {
+    if (pixel.a < 255) pixel = Pixel((glm::ivec3(pixel) * static_cast<int>(pixel.a) + 127) / 255, pixel.a);
+  }
+  return pixels;
+}
+
+}  // namespace
+
+void VertexBuffers::Fill(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList,
+                         GLenum usage) const {
+  glBindVertexArray(array);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBufferData(GL_ARRAY_BUFFER, vertexBytes.size(), vertexBytes.data(), usage);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexList.size_bytes(), indexList.data(), usage);
+}
+
+void Uploads::Bind(const Texture& texture) {
+  auto [entry, isNew] = textures_.try_emplace(texture.identity().get());
+  if (isNew) entry->second.identity = texture.identity();
+  TextureCopy& copy = entry->second.copy;
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+
+  IVec2 rows = texture.TakeChangedRows();
+  if (copy.size != texture.size()) {
+    copy.size = texture.size();
+    rows = {0, copy.size.y};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.size.x, copy.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
+                texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (rows.x < rows.y) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, copy.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                    PremultipliedRows(texture.image(), rows).data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
+  }
+}
+
+void Uploads::Bind(const Mesh& mesh) {
+  auto [entry, isNew] = meshes_.try_emplace(mesh.identity().get());
+  if (!isNew) return glBindVertexArray(entry->second.copy.array);
+  entry->second.identity = mesh.identity();
+  entry->second.copy.Fill(std::as_bytes(mesh.vertices()), mesh.indices(), GL_STATIC_DRAW);
+  VertexBuffers::Describe<Vertex>(kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
+  VertexBuffers::Describe<Vertex>(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  VertexBuffers::Describe<Vertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  VertexBuffers::Describe<Vertex>(kNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
+  VertexBuffers::Describe<Vertex>(kBinding, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, joints));
+}
+
+void Uploads::DropUnused() {
+  const auto expired = [](const auto& entry) { return entry.second.identity.expired(); };
+  std::erase_if(textures_, expired);
+  std::erase_if(meshes_, expired);
+}
+
+}  // namespace bawl::gl

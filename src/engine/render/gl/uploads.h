@@ -1,0 +1,55 @@
+// The device's copies of textures and meshes: made on first use, kept up to date, and dropped when the original is gone.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/gl/handle.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace bawl::gl {
+
+// The attribute locations that skin.glsl and flat.glsl declare.
+enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kBinding };
+
+struct VertexBuffers {
+  VertexArrayHandle array;
+  BufferHandle vertices;
+  BufferHandle indices;
+
+  // Binds the buffers and replaces what they hold.
+  void Fill(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList, GLenum usage) const;
+
+  // Describes one field of the bound vertices.
+  template <typename VertexType>
+  static void Describe(Attribute attribute, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, attribute == kColor, sizeof(VertexType), BufferOffset(offset));
+  }
+};
+
+class Uploads {
+ public:
+  // Binds the texture to the active unit.
+  void Bind(const Texture& texture);
+  void Bind(const Mesh& mesh);
+  void DropUnused();
+
+ private:
+  struct TextureCopy {
+    TextureHandle name;
+    IVec2 size{-1};
+  };
+
+  // Holding the identity weakly keeps its address from being used again.
+  template <typename Copy>
+  struct Entry {
+    std::weak_ptr<const void> identity;
+    Copy copy;
+  };
+
+  std::unordered_map<const void*, Entry<TextureCopy>> textures_;
+  std::unordered_map<const void*, Entry<VertexBuffers>> meshes_;
+};
+
+}  // namespace bawl::gl

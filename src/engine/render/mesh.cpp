@@ -1,0 +1,65 @@
+#include "engine/render/mesh.h"
+
+#include <stdexcept>
+
+#include "engine/render/model_asset.h"
+#include "engine/resources/resources.h"
+
+namespace bawl {
+
+Mesh::Mesh(std::string name, std::span<const Geometry> sections, std::vector<Joint> joints) : name_(std::move(name)), joints_(std::move(joints)) {
+  if (joints_.size() > kMaxJoints) throw std::runtime_error("Mesh " + name_ + " has too many joints");
+  for (const Geometry& geometry : sections) {
+    const Section section{static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(geometry.indices.size()),
+                          static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(geometry.vertices.size())};
+    if (section.indexCount % 3 != 0) throw std::runtime_error("Mesh " + name_ + " has an unfinished triangle");
+    for (const uint32_t index : geometry.indices) {
+      if (index >= section.vertexCount) throw std::runtime_error("Mesh " + name_ + " names a vertex that it lacks");
+      indices_.push_back(section.firstVertex + index);
+    }
+    for (Vertex vertex : geometry.vertices) {
+      if (!joints_.empty()) {
+        if (std::max(vertex.joints.x, vertex.joints.y) >= joints_.size()) {
+          throw std::runtime_error("Mesh " + name_ + " names a joint that it lacks");
+        }
+        joints_[vertex.joints.x].reach.Include(vertex.position);
+        if (vertex.secondJointWeight > 0) joints_[vertex.joints.y].reach.Include(vertex.position);
+      }
+      vertex.slot = sections_.size() % kSlots;
+      bounds_.Include(vertex.position);
+      vertices_.push_back(vertex);
+    }
+    sections_.push_back(section);
+  }
+}
+
+std::shared_ptr<Mesh> Mesh::Load(Resources& resources, const std::string& path) {
+  const auto model = resources.Load<ModelAsset>(path);
+  return model ? model->FirstMesh() : nullptr;
+}
+
+std::shared_ptr<Mesh> Mesh::Quad(Vec2 size) {
+  Geometry quad{.vertices = {}, .indices = {0, 1, 2, 0, 2, 3}};
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    quad.vertices.push_back({.position = Vec3((uv - 0.5f) * size, 0), .normal = -kForward, .uv = uv});
+  }
+  return std::make_shared<Mesh>("Quad", std::span(&quad, 1));
+}
+
+void Mesh::AppendSection(size_t section, const Mat4& matrix, Geometry& target) const {
+  const Section& source = sections_[section];
+  const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(matrix)));
+  const auto base = static_cast<uint32_t>(target.vertices.size());
+  for (Vertex vertex : vertices().subspan(source.firstVertex, source.vertexCount)) {
+    vertex.position = TransformPoint(matrix, vertex.position);
+    vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+    target.vertices.push_back(vertex);
+  }
+  const bool mirrored = glm::determinant(Mat3(matrix)) < 0;
+  for (uint32_t i = 0; i < source.indexCount; ++i) {
+    const uint32_t from = source.firstIndex + (mirrored ? source.indexCount - 1 - i : i);
+    target.indices.push_back(base + indices_[from] - source.firstVertex);
+  }
+}
+
+}  // namespace bawl

@@ -1,0 +1,91 @@
+#include "engine/render/static_scenery.h"
+
+#include <map>
+#include <tuple>
+
+#include "engine/engine.h"
+#include "engine/render/hash.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace bawl {
+namespace {
+
+bool CanMerge(const MeshRenderer& renderer) {
+  const auto opaque = [](const auto& material) { return material && material->blend() == Blend::Opaque; };
+  return renderer.canMerge && renderer.mesh() && renderer.mesh()->joints().empty() &&
+         std::ranges::all_of(renderer.sharedMaterials(), opaque);
+}
+
+struct Draft {
+  StaticScenery::Batch batch;
+  std::vector<Geometry> sections;
+
+  Geometry& SectionFor(const std::shared_ptr<Material>& material) {
+    const size_t index = std::ranges::find(batch.materials, material) - batch.materials.begin();
+    if (index == sections.size()) {
+      batch.materials.push_back(material);
+      sections.emplace_back();
+    }
+    return sections[index];
+  }
+};
+
+}  // namespace
+
+void StaticScenery::Refresh() {
+  for (const auto& [renderer, objectToWorld] : members_) {
+    if (renderer && (!renderer->IsActive() || renderer->node().WorldMatrix() != objectToWorld)) {
+      renderer->canMerge = false;
+    }
+  }
+
+  std::vector<MeshRenderer*> renderers;
+  size_t signature = 0;
+  for (MeshRenderer* renderer : engine().renderer().world().meshes) {
+    if (!renderer->node().IsInside(node()) || !CanMerge(*renderer)) continue;
+    renderers.push_back(renderer);
+    HashInto(signature, renderer, renderer->mesh(), renderer->castShadows, renderer->node().layer);
+    for (const auto& material : renderer->sharedMaterials()) HashInto(signature, material);
+  }
+  if (std::exchange(signature_, signature) != signature) Merge(renderers);
+}
+
+void StaticScenery::Merge(std::span<MeshRenderer* const> renderers) {
+  for (const Member& member : std::exchange(members_, {})) {
+    if (member.renderer) member.renderer->merged = false;
+  }
+
+  // Drafts keep the order of their first use, so that a run draws the same pixels every time.
+  std::vector<Draft> drafts;
+  std::map<std::tuple<int, int, Layer, bool, size_t>, size_t> draftIndices;
+  for (MeshRenderer* renderer : renderers) {
+    const MeshDraw pose = renderer->Pose();
+    const glm::ivec3 cell(glm::round(renderer->BoundsOf(pose).Center() / cellSize));
+    const Layer layer = renderer->node().layer;
+    for (size_t i = 0; i < std::min(pose.materials.size(), pose.mesh->sections().size()); ++i) {
+      const auto [entry, isNew] = draftIndices.try_emplace(
+          {cell.x, cell.z, layer, renderer->castShadows, pose.materials[i]->batchKey()}, drafts.size());
+      if (isNew) drafts.push_back({.batch = {.layer = layer, .castShadows = renderer->castShadows}});
+      pose.mesh->AppendSection(i, pose.objectToWorld, drafts[entry->second].SectionFor(pose.materials[i]));
+    }
+    renderer->merged = true;
+    members_.push_back({renderer, pose.objectToWorld});
+  }
+
+  batches_.clear();
+  for (Draft& draft : drafts) {
+    draft.batch.mesh = std::make_shared<Mesh>(node().name, draft.sections);
+    batches_.push_back(std::move(draft.batch));
+  }
+}
+
+void StaticScenery::WhenActivated() { engine().renderer().world().sceneries.push_back(this); }
+
+void StaticScenery::WhenDeactivated() {
+  std::erase(engine().renderer().world().sceneries, this);
+  signature_ = 0;
+  Merge({});
+}
+
+}  // namespace bawl

@@ -1,0 +1,44 @@
+// Draws the opaque, rigid meshes under its node as a few merged ones, whose shadows are drawn once and kept. Nothing
+// has to be declared: materials stay live, and a mesh that turns out to move or to vanish is left to itself from then
+// on. Merged meshes lose their object space, so shaders see world positions there.
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/layer.h"
+
+namespace bawl {
+
+class StaticScenery : public Component {
+ public:
+  struct Batch {
+    std::shared_ptr<Mesh> mesh;
+    MaterialList materials;
+    Layer layer = Layer::Default;
+    bool castShadows = true;
+  };
+
+  // Meshes merge only with those in the same square of the ground, so that what is out of sight can still be culled.
+  float cellSize = 4;
+
+  // Merges again if anything has changed. The renderer calls it before it draws.
+  void Refresh();
+  const std::vector<Batch>& batches() const { return batches_; }
+
+ protected:
+  void WhenActivated() override;
+  void WhenDeactivated() override;
+
+ private:
+  struct Member {
+    Ref<MeshRenderer> renderer;
+    Mat4 objectToWorld;
+  };
+
+  void Merge(std::span<MeshRenderer* const> renderers);
+
+  std::vector<Member> members_;
+  size_t signature_ = 0;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace bawl

@@ -1,0 +1,52 @@
+// An image that shaders can read. Its pixels may be read and written at any time; changes reach the screen with the
+// next frame. One that comes from a file is not decoded until its pixels are needed.
+#pragma once
+
+#include <string>
+
+#include "engine/render/gpu_resource.h"
+#include "engine/render/image.h"
+
+namespace bawl {
+
+class Resources;
+
+class Texture : public GpuResource {
+ public:
+  explicit Texture(Image image);
+
+  static std::shared_ptr<Texture> Load(Resources& resources, const std::string& path);
+  // From the bytes of a PNG or JPEG file; empty when they are neither.
+  static std::shared_ptr<Texture> FromFile(std::string file);
+
+  int width() const { return size_.x; }
+  int height() const { return size_.y; }
+  IVec2 size() const { return size_; }
+
+  const Image& image() const;
+  void SetImage(Image image);
+  // Coordinates outside the texture read as its nearest edge, and are not written.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  // Overwrites an area with `patch`, its bottom left corner at (x, y).
+  void Write(int x, int y, const Image& patch);
+
+  // These two are read when the texture is first drawn.
+  bool repeats = false;
+  bool mipmaps = false;
+
+  // For the device: the rows changed since the last call, as first and one past the last.
+  IVec2 TakeChangedRows() const;
+  // For the device, once it has its copy: frees pixels that can be decoded again.
+  void ReleasePixels() const;
+
+ private:
+  void MarkChanged(int firstRow, int endRow);
+
+  IVec2 size_;
+  std::string file_;  // Empty unless it still says what the pixels are.
+  mutable Image image_;
+  mutable IVec2 changedRows_{0};
+};
+
+}  // namespace bawl
