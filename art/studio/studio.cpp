@@ -93,7 +93,7 @@ Image Studio::Shoot(const Shot& shot, const std::function<void(Node&)>& arrange)
 }
 
 Image Studio::Shoot(const Shot& shot, const std::string& model) {
-  return Shoot(shot, [&](Node& stage) { AddModel(stage, model); });
+  return Shoot(shot, [&](Node& stage) { PlaceModel(stage, model); });
 }
 
 void Studio::Wait(float seconds) {

@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "platform/settings.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +18,7 @@ Engine::Engine(const platform::Platform& platform, uint64_t seed)
       chance(seed),
       inputState(std::make_unique<Input>()),
       resourceCache(std::make_unique<Resources>(platform.paths.assets)),
+      graphics(std::make_unique<Renderer>(platform.window, clock, ParseRenderQuality(platform.settings.Get("graphicsQuality")))),
       jobs(std::make_unique<Scheduler>(clock)),
       tweenSystem(std::make_unique<TweenSystem>(chance)),
       sceneSet(std::make_unique<Scenes>(*this)) {
@@ -42,7 +45,7 @@ void Engine::Simulate() {
   RunPhase(Phase::Layout);
 }
 
-void Engine::Draw() {}
+void Engine::Draw() { graphics->Draw(); }
 
 void Engine::EndFrame() {
   jobs->ResumeAtEndOfFrame();

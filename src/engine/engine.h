@@ -15,6 +15,7 @@
 namespace bawl {
 
 class Input;
+class Renderer;
 class Resources;
 class Scenes;
 class Scheduler;
@@ -49,6 +50,7 @@ class Engine {
   Resources& resources() const { return *resourceCache; }
   Scheduler& scheduler() const { return *jobs; }
   TweenSystem& tweens() const { return *tweenSystem; }
+  Renderer& renderer() const { return *graphics; }
   Scenes& scenes() const { return *sceneSet; }
 
  private:
@@ -62,6 +64,7 @@ class Engine {
   bool quitting = false;
   std::unique_ptr<Input> inputState;
   std::unique_ptr<Resources> resourceCache;
+  std::unique_ptr<Renderer> graphics;
   std::unique_ptr<Scheduler> jobs;
   std::unique_ptr<TweenSystem> tweenSystem;
   std::unique_ptr<Scenes> sceneSet;  // Last, so that components die while every system is still there.

@@ -27,6 +27,8 @@ class Window {
   // What has happened since the last call, in order.
   virtual std::vector<InputEvent> Poll() = 0;
   virtual bool HasGraphics() const = 0;
+  // For a window that starts without graphics: gets them now, or throws.
+  virtual void EnsureGraphics() {}
   virtual void Present() = 0;
   // On a phone this raises the on-screen keyboard.
   virtual void SetTextInput(bool on) = 0;

@@ -64,7 +64,7 @@ void ModelAsset::Build(const Part& part, Node& parent, Node& root) const {
   for (const Part& child : part.children) Build(child, node, root);
 }
 
-Node& AddModel(Node& parent, const std::string& path, Vec3 position) {
+Node& PlaceModel(Node& parent, const std::string& path, Vec3 position) {
   Node& root = parent.AddChild(std::filesystem::path(path).filename(), position);
   if (const auto model = parent.engine().resources().Load<ModelAsset>("models/" + path + ".glb")) model->BuildUnder(root);
   return root;

@@ -56,6 +56,6 @@ class ModelAsset {
 };
 
 // Adds a copy of models/<path>.glb under `parent`, named after the file. A missing model leaves that node empty.
-Node& AddModel(Node& parent, const std::string& path, Vec3 position = {});
+Node& PlaceModel(Node& parent, const std::string& path, Vec3 position = {});
 
 }  // namespace bawl

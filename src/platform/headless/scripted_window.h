@@ -25,7 +25,7 @@ class ScriptedWindow final : public Window {
   // Delivered by the next Poll. A ResizeInput resizes the window at once.
   void Push(InputEvent event);
   // Makes an offscreen context current on this thread, if there is none yet. Throws PlatformError if it cannot.
-  void EnsureGraphics();
+  void EnsureGraphics() override;
   bool textInput() const { return textInput_; }
 
   Insets insets;
