@@ -40,7 +40,7 @@ std::vector<Vec3> VerticesOn(Node& stage) {
 // Where a camera so turned is nearest to the points and still has all of them within `slope` of its axis.
 Vec3 Viewpoint(std::span<const Vec3> points, Quat rotation, Vec2 slope) {
   Vec2 high(-kInfinity), low(kInfinity);
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     const Vec3 local = glm::inverse(rotation) * point;
     high = glm::max(high, Vec2(local) - slope * local.z);
     low = glm::min(low, Vec2(local) + slope * local.z);
@@ -51,7 +51,7 @@ Vec3 Viewpoint(std::span<const Vec3> points, Quat rotation, Vec2 slope) {
 
 void Aim(Camera& camera, const Shot& shot, std::span<const Vec3> subject) {
   Bounds bounds;
-  for (const Vec3 point : subject) bounds.Include(point);
+  for (const Vec3& point : subject) bounds.Include(point);
   const float radius = glm::length(bounds.Size()) / 2;
   const Quat rotation = FromEuler({shot.pitch, shot.yaw, 0});
   const Vec2 slope = Vec2(shot.size) / static_cast<float>(shot.size.y) * std::tan(glm::radians(shot.fieldOfView) / 2);

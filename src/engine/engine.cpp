@@ -2,12 +2,12 @@
 
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
-#include "platform/settings.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween_system.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "platform/window.h"
 
 namespace bawl {
@@ -18,7 +18,8 @@ Engine::Engine(const platform::Platform& platform, uint64_t seed)
       chance(seed),
       inputState(std::make_unique<Input>()),
       resourceCache(std::make_unique<Resources>(platform.paths.assets)),
-      graphics(std::make_unique<Renderer>(platform.window, clock, ParseRenderQuality(platform.settings.Get("graphicsQuality")))),
+      graphics(std::make_unique<Renderer>(platform.window, clock,
+                                          ParseRenderQuality(platform.settings.Get("graphicsQuality")))),
       jobs(std::make_unique<Scheduler>(clock)),
       tweenSystem(std::make_unique<TweenSystem>(chance)),
       sceneSet(std::make_unique<Scenes>(*this)) {

@@ -9,7 +9,24 @@
 namespace bawl {
 
 // The pictures of textures/particles.png, row by row from its top left. They are white, so that they take any colour.
-enum class Speck { Glow, Dot, Star, Sparkle, Heart, Bubble, Drop, Puff, Flake, Leaf, Petal, Confetti, Note, Snooze, Ring, Flame };
+enum class Speck {
+  Glow,
+  Dot,
+  Star,
+  Sparkle,
+  Heart,
+  Bubble,
+  Drop,
+  Puff,
+  Flake,
+  Leaf,
+  Petal,
+  Confetti,
+  Note,
+  Snooze,
+  Ring,
+  Flame
+};
 
 // A value drawn evenly between two ends.
 struct Between {

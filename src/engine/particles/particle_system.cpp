@@ -58,9 +58,10 @@ void ParticleSystem::Paint(DrawList& list, const View& view) {
     const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * half;
     const Vec3 center =
         origin + particle.position + right * sway * std::sin(particle.swayPhase + particle.age * kSwayRate);
-    list.SetTransform(Mat4(Vec4(right * turn.x + up * turn.y, 0), Vec4(up * turn.x - right * turn.y, 0), Vec4(0),
-                           Vec4(center, 1)));
-    list.AddQuad(Vec2(-1), Vec2(1), area.min, area.max, particle.color * Color(1, 1, 1, Ramp(1 - life, settings.fadeOut)));
+    list.SetTransform(
+        Mat4(Vec4(right * turn.x + up * turn.y, 0), Vec4(up * turn.x - right * turn.y, 0), Vec4(0), Vec4(center, 1)));
+    list.AddQuad(Vec2(-1), Vec2(1), area.min, area.max,
+                 particle.color * Color(1, 1, 1, Ramp(1 - life, settings.fadeOut)));
   }
 }
 

@@ -32,7 +32,8 @@ Image::Image(int width, int height, Color fill)
 std::optional<IVec2> Image::Measure(std::string_view file) {
   if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) return std::nullopt;
   IVec2 size;
-  if (!stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr)) return std::nullopt;
+  if (!stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr))
+    return std::nullopt;
   if (size.x > kLongestSide || size.y > kLongestSide) return std::nullopt;
   return size;
 }

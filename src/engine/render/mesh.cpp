@@ -7,7 +7,8 @@
 
 namespace bawl {
 
-Mesh::Mesh(std::string name, std::span<const Geometry> sections, std::vector<Joint> joints) : name_(std::move(name)), joints_(std::move(joints)) {
+Mesh::Mesh(std::string name, std::span<const Geometry> sections, std::vector<Joint> joints)
+    : name_(std::move(name)), joints_(std::move(joints)) {
   if (joints_.size() > kMaxJoints) throw std::runtime_error("Mesh " + name_ + " has too many joints");
   for (const Geometry& geometry : sections) {
     const Section section{static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(geometry.indices.size()),
@@ -40,7 +41,7 @@ std::shared_ptr<Mesh> Mesh::Load(Resources& resources, const std::string& path) 
 
 std::shared_ptr<Mesh> Mesh::Quad(Vec2 size) {
   Geometry quad{.vertices = {}, .indices = {0, 1, 2, 0, 2, 3}};
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     quad.vertices.push_back({.position = Vec3((uv - 0.5f) * size, 0), .normal = -kForward, .uv = uv});
   }
   return std::make_shared<Mesh>("Quad", std::span(&quad, 1));

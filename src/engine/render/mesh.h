@@ -27,7 +27,7 @@ struct Vertex {
 struct Joint {
   std::string name;
   Mat4 meshToJoint{1};  // In the pose that the mesh was modelled in.
-  Bounds reach;  // Set by the mesh: the box around the vertices that this joint moves.
+  Bounds reach;         // Set by the mesh: the box around the vertices that this joint moves.
 };
 
 // Triangles on their way into a mesh.

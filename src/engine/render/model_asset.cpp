@@ -66,7 +66,8 @@ void ModelAsset::Build(const Part& part, Node& parent, Node& root) const {
 
 Node& PlaceModel(Node& parent, const std::string& path, Vec3 position) {
   Node& root = parent.AddChild(std::filesystem::path(path).filename(), position);
-  if (const auto model = parent.engine().resources().Load<ModelAsset>("models/" + path + ".glb")) model->BuildUnder(root);
+  if (const auto model = parent.engine().resources().Load<ModelAsset>("models/" + path + ".glb"))
+    model->BuildUnder(root);
   return root;
 }
 

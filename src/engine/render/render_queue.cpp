@@ -50,19 +50,22 @@ void RenderQueue::Gather(const RenderWorld& world, const Camera& camera, const V
   for (Painter* painter : world.painters) {
     if (painter->stage != PaintStage::InWorld || !camera.Sees(painter->node().layer)) continue;
     const float distance = glm::distance(view.position, painter->node().Position());
-    blended.push_back({.painter = painter, .order = {painter->sortingLayer, painter->sortingOrder, -distance}});
+    blended.push_back(
+        {.painter = painter, .order = {painter->sortingLayer, painter->sortingOrder, -distance, blended.size()}});
   }
-  std::ranges::stable_sort(opaque, {}, &Item::order);
-  std::ranges::stable_sort(blended, {}, &Item::order);
+  std::ranges::sort(opaque, {}, &Item::order);
+  std::ranges::sort(blended, {}, &Item::order);
 }
 
 std::vector<Painter*> RenderQueue::ScreenPainters(const RenderWorld& world, const Camera* camera) {
+  const auto order = [](const Painter* painter) { return std::pair(painter->sortingLayer, painter->sortingOrder); };
   std::vector<Painter*> painters;
-  std::ranges::copy_if(world.painters, std::back_inserter(painters), [camera](const Painter* painter) {
-    return camera ? painter->stage == PaintStage::AfterCamera && painter->camera.Get() == camera
-                  : painter->stage == PaintStage::OverAll;
-  });
-  std::ranges::stable_sort(painters, {}, [](const Painter* p) { return std::pair(p->sortingLayer, p->sortingOrder); });
+  for (Painter* painter : world.painters) {
+    if (camera ? painter->stage == PaintStage::AfterCamera && painter->camera == camera
+               : painter->stage == PaintStage::OverAll) {
+      painters.insert(std::ranges::upper_bound(painters, order(painter), {}, order), painter);
+    }
+  }
   return painters;
 }
 
@@ -73,10 +76,11 @@ void RenderQueue::AddSeen(const MeshDraw& whole, const Bounds& bounds, const Vis
   for (const MeshDraw& run : runs_) {
     if (run.material().blend() == Blend::Opaque) {
       // Counting its size puts a floor after the things that stand on it.
-      opaque.push_back({.mesh = run, .order = {0, 0, distance + glm::length(bounds.Size())}});
+      opaque.push_back({.mesh = run, .order = {0, 0, distance + glm::length(bounds.Size()), opaque.size()}});
     } else {
-      blended.push_back({.mesh = run,
-                         .order = {visual ? visual->sortingLayer : 0, visual ? visual->sortingOrder : 0, -distance}});
+      blended.push_back(
+          {.mesh = run,
+           .order = {visual ? visual->sortingLayer : 0, visual ? visual->sortingOrder : 0, -distance, blended.size()}});
     }
   }
 }

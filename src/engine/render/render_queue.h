@@ -15,7 +15,7 @@ class RenderQueue {
   struct Item {
     MeshDraw mesh;
     Painter* painter = nullptr;
-    std::tuple<int, int, float> order;
+    std::tuple<int, int, float, size_t> order;  // The last keeps equals in the order they came.
   };
 
   // Shadows are cast by whatever lies in the sun's view, seen by the camera or not.

@@ -8,7 +8,8 @@ namespace bawl {
 
 VirtualCamera::Shot VirtualCamera::Aim() const {
   const Vec3 position = follow ? follow->Position() + followOffset : node().Position();
-  return {position, lookAt ? LookRotation(lookAt->Position() + lookAtOffset - position) : node().Rotation(), fieldOfView};
+  return {position, lookAt ? LookRotation(lookAt->Position() + lookAtOffset - position) : node().Rotation(),
+          fieldOfView};
 }
 
 void VirtualCamera::WhenActivated() { engine().renderer().world().virtualCameras.push_back(this); }

@@ -37,7 +37,8 @@ Image Framebuffer::Read() const {
   glBindFramebuffer(GL_FRAMEBUFFER, name_);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
   for (Pixel& pixel : image.pixels()) {
-    if (pixel.a > 0 && pixel.a < 255) pixel = ToPixel(Color(Vec3(pixel) / static_cast<float>(pixel.a), pixel.a / 255.0f));
+    if (pixel.a > 0 && pixel.a < 255)
+      pixel = ToPixel(Color(Vec3(pixel) / static_cast<float>(pixel.a), pixel.a / 255.0f));
   }
   return image;
 }
@@ -56,6 +57,8 @@ void DepthBuffer::Bind() const {
   glViewport(0, 0, side_, side_);
 }
 
-void DepthBuffer::CopyTo(const DepthBuffer& other) const { Blit(name_, other.name_, IVec2(side_), GL_DEPTH_BUFFER_BIT); }
+void DepthBuffer::CopyTo(const DepthBuffer& other) const {
+  Blit(name_, other.name_, IVec2(side_), GL_DEPTH_BUFFER_BIT);
+}
 
 }  // namespace bawl::gl

@@ -1,4 +1,5 @@
-// One variant of a shader, compiled and linked. A shader that does not compile is reported as a fault and draws nothing.
+// One variant of a shader, compiled and linked. A shader that does not compile is reported as a fault and draws
+// nothing.
 #pragma once
 
 #include <GLES3/gl3.h>

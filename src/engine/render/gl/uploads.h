@@ -1,4 +1,5 @@
-// The device's copies of textures and meshes: made on first use, kept up to date, and dropped when the original is gone.
+// The device's copies of textures and meshes: made on first use, kept up to date, and dropped when the original is
+// gone.
 #pragma once
 
 #include <unordered_map>
