@@ -81,7 +81,7 @@ std::string LanguageCodeOf(std::string_view languageName) {
 }
 
 bool CheckInternet() {
-  const std::string head = GetHtmlFromUri(device->settings.Get("reachabilityUrl"));
+  const std::string head = GetHtmlFromUri(device->settings.Get("reachabilityAddress"));
   return !head.empty() && head.find(device->settings.Get("reachabilityMarker")) != head.npos;
 }
 

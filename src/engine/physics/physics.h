@@ -1,0 +1,53 @@
+// Ray casts against the active colliders, and the triggers' reports. Colliders are always met where their nodes are
+// now, not where they were at the last fixed step.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/object.h"
+
+namespace bawl {
+
+class Collider;
+class Node;
+
+struct RaycastHit {
+  Ref<Collider> collider;
+  Ref<Node> node;
+  Vec3 point;
+  Vec3 normal;
+  float distance = 0;
+};
+
+class Physics {
+ public:
+  static constexpr float kGravity = -9.81f;
+
+  Physics();
+  ~Physics();
+
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity, LayerMask layers = kRaycastLayers) const;
+  // Every hit, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity, LayerMask layers = kRaycastLayers) const;
+  std::span<const Ref<Collider>> ActiveColliders() const { return colliders; }
+
+  // One fixed step.
+  void ReportTriggers();
+
+ private:
+  friend class Collider;
+  struct World;
+
+  void ReportTriggersOf(Collider& collider);
+  bool Overlap(Collider& a, Collider& b);
+
+  std::vector<Ref<Collider>> colliders;
+  std::unique_ptr<World> world;
+};
+
+}  // namespace bawl
