@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/scheduler.h"
@@ -20,6 +21,7 @@ Engine::Engine(const platform::Platform& platform, uint64_t seed)
       resourceCache(std::make_unique<Resources>(platform.paths.assets)),
       graphics(std::make_unique<Renderer>(platform.window, clock,
                                           ParseRenderQuality(platform.settings.Get("graphicsQuality")))),
+      collisions(std::make_unique<Physics>()),
       jobs(std::make_unique<Scheduler>(clock)),
       tweenSystem(std::make_unique<TweenSystem>(chance)),
       sceneSet(std::make_unique<Scenes>(*this)) {
@@ -37,7 +39,10 @@ void Engine::Simulate() {
   const int fixedSteps = clock.Advance();
   ReadInput();
   RunPhase(Phase::Input);
-  for (int step = 0; step < fixedSteps; ++step) RunPhase(Phase::FixedStep);
+  for (int step = 0; step < fixedSteps; ++step) {
+    RunPhase(Phase::FixedStep);
+    collisions->ReportTriggers();
+  }
   RunPhase(Phase::Update);
   jobs->ResumeDue();
   tweenSystem->Update(clock);

@@ -15,6 +15,7 @@
 namespace bawl {
 
 class Input;
+class Physics;
 class Renderer;
 class Resources;
 class Scenes;
@@ -50,6 +51,7 @@ class Engine {
   Resources& resources() const { return *resourceCache; }
   Scheduler& scheduler() const { return *jobs; }
   TweenSystem& tweens() const { return *tweenSystem; }
+  Physics& physics() const { return *collisions; }
   Renderer& renderer() const { return *graphics; }
   Scenes& scenes() const { return *sceneSet; }
 
@@ -65,6 +67,7 @@ class Engine {
   std::unique_ptr<Input> inputState;
   std::unique_ptr<Resources> resourceCache;
   std::unique_ptr<Renderer> graphics;
+  std::unique_ptr<Physics> collisions;
   std::unique_ptr<Scheduler> jobs;
   std::unique_ptr<TweenSystem> tweenSystem;
   std::unique_ptr<Scenes> sceneSet;  // Last, so that components die while every system is still there.

@@ -16,21 +16,25 @@ TEST_F(HelpersTest, OnlyTheExactDateFormIsRead) {
   for (const char* text : {"2026-12-20 06:05:09", "2024-02-29 23:59:59", "0001-01-01 00:00:00"}) {
     EXPECT_EQ(TolvaneUtils::TextDate(TolvaneUtils::ParseDate(text)), text);
   }
-  for (const char* text : {"", "2026-12-20T06:05:09", "2026-02-30 06:05:09", "2026-12-20 24:00:00", " 2026-12-20 06:05:09",
-                           "-026-12-20 06:05:09", "2026-1x-20 06:05:09"}) {
+  for (const char* text : {"", "2026-12-20T06:05:09", "2026-02-30 06:05:09", "2026-12-20 24:00:00",
+                           " 2026-12-20 06:05:09", "-026-12-20 06:05:09", "2026-1x-20 06:05:09"}) {
     EXPECT_EQ(TolvaneUtils::ParseDate(text), kZeroDate) << text;
   }
 }
 
 TEST_F(HelpersTest, TheLastMatchingWordNamesTheLanguage) {
-  const std::pair<const char*, const char*> cases[] = {{"Portuguese (Brazil)", "pt-BR"}, {"Spanish (Mexico)", "es-419"},
-                                                       {"Serbian (Latin)", "sr"}, {"Chinese", "en"}, {"", "en"}};
+  const std::pair<const char*, const char*> cases[] = {{"Portuguese (Brazil)", "pt-BR"},
+                                                       {"Spanish (Mexico)", "es-419"},
+                                                       {"Serbian (Latin)", "sr"},
+                                                       {"Chinese", "en"},
+                                                       {"", "en"}};
   for (const auto& [name, code] : cases) EXPECT_EQ(TolvaneUtils::LanguageCodeOf(name), code) << name;
 }
 
 TEST_F(HelpersTest, VersionsCompareAsNumbers) {
-  const std::tuple<const char*, const char*, int> cases[] = {{"4.0.9", "4.1.0", -1}, {"4.10.0", "4.9.0", 1}, {"4.1", "4.1.0", -1},
-                                                             {"4.1.0-beta", "4.1", 0}, {"", "1", -1}, {" 4 .+1", "4.1", 0}};
+  const std::tuple<const char*, const char*, int> cases[] = {{"4.0.9", "4.1.0", -1}, {"4.10.0", "4.9.0", 1},
+                                                             {"4.1", "4.1.0", -1},   {"4.1.0-beta", "4.1", 0},
+                                                             {"", "1", -1},          {" 4 .+1", "4.1", 0}};
   for (const auto& [a, b, order] : cases) EXPECT_EQ(VersionUtility::CompareVersions(a, b), order) << a << " and " << b;
 }
 

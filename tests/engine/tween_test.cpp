@@ -31,7 +31,8 @@ TEST_F(TweenTest, ItReadsItsStartAfterItsDelayAndTheNewestWins) {
 
 TEST_F(TweenTest, LoopsOfEachKindPassTheRightPlaces) {
   using enum Tween::Loop;
-  for (const auto& [kind, inSecondLoop, atEnd] : {std::tuple(Restart, 0.25f, 1.0f), {Yoyo, 0.75f, 0.0f}, {Incremental, 1.25f, 2.0f}}) {
+  for (const auto& [kind, inSecondLoop, atEnd] :
+       {std::tuple(Restart, 0.25f, 1.0f), {Yoyo, 0.75f, 0.0f}, {Incremental, 1.25f, 2.0f}}) {
     node.SetPosition({});
     const Ref<Tween> tween = Slide(1, 1).SetLoops(2, kind);
     EXPECT_NEAR(XAfter(1.25), inSecondLoop, 1e-4);

@@ -52,7 +52,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
       hits.push_back({collider, collider->node(), ray.At(hit->distance), hit->normal, hit->distance});
     }
   }
-  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  std::ranges::sort(hits, {}, &RaycastHit::distance);
   return hits;
 }
 
@@ -73,7 +73,8 @@ void Physics::ReportTriggers() {
 void Physics::ReportTriggersOf(Collider& collider) {
   std::vector<Ref<Collider>> now;
   for (const Ref<Collider>& other : colliders) {
-    if (other != &collider && (collider.isTrigger || other->isTrigger) && Overlap(collider, *other)) now.push_back(other);
+    if (other != &collider && (collider.isTrigger || other->isTrigger) && Overlap(collider, *other))
+      now.push_back(other);
   }
   const std::vector<Ref<Collider>> before = std::exchange(collider.touching, now);
   const auto report = [&](Event<Collider&>& event, const Ref<Collider>& other) {

@@ -31,9 +31,11 @@ class Physics {
   Physics();
   ~Physics();
 
-  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity, LayerMask layers = kRaycastLayers) const;
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+                                    LayerMask layers = kRaycastLayers) const;
   // Every hit, nearest first.
-  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity, LayerMask layers = kRaycastLayers) const;
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                     LayerMask layers = kRaycastLayers) const;
   std::span<const Ref<Collider>> ActiveColliders() const { return colliders; }
 
   // One fixed step.
