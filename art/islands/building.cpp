@@ -25,7 +25,8 @@ Shape CrossedWindow(const Outline& outline, Vec2 half, Hex frame) {
 Outline ArchOutline(float width, float height) {
   const float radius = width / 2;
   Outline arch{{-radius, 0}};
-  for (int degrees = -90; degrees <= 90; degrees += 18) arch.push_back(Vec2(0, height - radius) + Clock(degrees) * radius);
+  for (int degrees = -90; degrees <= 90; degrees += 18)
+    arch.push_back(Vec2(0, height - radius) + Clock(degrees) * radius);
   arch.emplace_back(radius, 0);
   return arch;
 }
@@ -59,7 +60,8 @@ Piece Building(std::string name, const Shape& body, const Entrance& entrance, fl
                       Slab(opening, .02f, 0).Paint(kLamplight).With(Glowing()) +
                       Cylinder(.15f, .025f).Scale(1, 1, .7f).Paint(entrance.frame).At(0, -.012f, -.03f);
   const Shape leaf = Slab(opening, .02f).Fade(entrance.door, Lighter(entrance.door, .2f)) +
-                     Ball(.015f).Paint(kGold).With(Glossy()).At(.062f, .115f, -.018f) + entrance.emblem.At(0, .19f, -.012f);
+                     Ball(.015f).Paint(kGold).With(Glossy()).At(.062f, .115f, -.018f) +
+                     entrance.emblem.At(0, .19f, -.012f);
 
   Piece building(std::move(name), body + porch.At(entrance.at));
   const Vec3 leafAt = entrance.at + Vec3(0, .004f, -.02f);

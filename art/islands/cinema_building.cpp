@@ -25,7 +25,8 @@ Shape Sign() {
   const Shape bulb = Ball(.013f).Paint(0xFFFBD6).With(Glowing());
   return Box({.38f, .24f, .08f}, .035f).Paint(kGold) + Box({.3f, .16f, .09f}, .02f).Paint(kBlue).With(Glowing()) +
          Puff(Rounded({{-.05f, -.07f}, {-.05f, .07f}, {.08f, 0}}, 1), .03f).With(Glowing()).At(0, 0, -.048f) +
-         bulb.Row(6, {.06f, 0, 0}).Row(2, {0, .2f, 0}).At(0, 0, -.04f) + bulb.Row(3, {0, .055f, 0}).At(.17f, 0, -.04f).Paired();
+         bulb.Row(6, {.06f, 0, 0}).Row(2, {0, .2f, 0}).At(0, 0, -.04f) +
+         bulb.Row(3, {0, .055f, 0}).At(.17f, 0, -.04f).Paired();
 }
 
 Shape Reel() {
@@ -38,7 +39,8 @@ Piece Cinema() {
   tub += Ring(.35f, .026f).Paint(kYellow).At(0, .56f, 0) + Popcorn().At(0, .56f, 0) + Sign().At(0, .46f, -.37f);
   tub += Box({.2f, .012f, .22f}).Paint(kRose).At(0, .006f, -.46f) +
          (Cylinder(.012f, .12f) + Ball(.022f).At(0, .13f, 0)).Paint(kGold).At(.16f, 0, -.5f).Paired();
-  Piece cinema = Building("Cinema", tub, {.at = {0, .01f, -.33f}, .door = kPlum, .frame = kGold, .emblem = Star(.042f).Paint(kYellow)}, 1);
+  Piece cinema = Building(
+      "Cinema", tub, {.at = {0, .01f, -.33f}, .door = kPlum, .frame = kGold, .emblem = Star(.042f).Paint(kYellow)}, 1);
   cinema.Child("Spin", {.24f, .8f, -.1f}).Add(Reel());
   return cinema;
 }

@@ -40,7 +40,8 @@ Shape Island::Terrace::Raised(float bottom, int scallops) const {
   });
   const Shape turf = Around(scallops * 4, [&](float angle) -> Outline {
     const float hem = top - .075f - .018f * std::cos(angle * scallops);
-    return {{1 - lip * .5f, hem}, {1 + lip, hem + .018f}, {1 + lip * .9f, top - .02f}, {1 - lip, top}, {1 - lip * 3, top}};
+    return {
+        {1 - lip * .5f, hem}, {1 + lip, hem + .018f}, {1 + lip * .9f, top - .02f}, {1 - lip, top}, {1 - lip * 3, top}};
   });
   const Shape flat = Around(64, [&](float) {
     Outline rings;
@@ -83,7 +84,8 @@ void Island::Trail(const Outline& through, Hex color) {
   for (const Vec3& point : Curve(path, 24)) {
     if (glm::distance(point, last) < kStoneGap) continue;
     last = point;
-    Put(Lathe({{.068f, 0}, {.056f, .014f}, {0, .016f}}, 0).Paint(color).With(Matte()), {point.x, point.z}, chance_.Range(.85f, 1.05f));
+    Put(Lathe({{.068f, 0}, {.056f, .014f}, {0, .016f}}, 0).Paint(color).With(Matte()), {point.x, point.z},
+        chance_.Range(.85f, 1.05f));
   }
 }
 
@@ -104,7 +106,9 @@ void Island::Scatter(const std::vector<Shape>& shapes, int count) {
   for (int placed = 0, tries = 0; placed < count && tries < kMostTries; ++tries) {
     // The far side is hidden by the buildings, so nothing is spent on it.
     const Vec2 at{chance_.Range(-lawn_.radii.x, lawn_.radii.x), chance_.Range(-lawn_.radii.y, hill_.center.y)};
-    const auto covers = [&](const Clearing& clearing) { return glm::distance(at, clearing.center) < clearing.radius + .06f; };
+    const auto covers = [&](const Clearing& clearing) {
+      return glm::distance(at, clearing.center) < clearing.radius + .06f;
+    };
     if (lawn_.Reach(at) > .94f || std::abs(hill_.Reach(at) - 1) < .1f || std::ranges::any_of(taken_, covers)) continue;
     const float scale = chance_.Range(.8f, 1.1f);
     Put(shapes[placed++ % shapes.size()], at, scale, chance_.Range(-20.0f, 20.0f));
@@ -136,7 +140,8 @@ Shape Island::Sea() const {
   const Shape sheet = Surface(kSides, rings, [](float u, float v) { return Compass(180 - 360 * u) * (2 - v); });
   return sheet.With({.name = "Sea", .shader = "sea"}).Each([&](Shape::Vertex& vertex) {
     const float angle = 2 * kPi * vertex.uv.x, distance = distanceAt(vertex.uv.y);
-    const Vec2 at = beach_.center + Vec2(std::sin(angle), -std::cos(angle)) * (beach_.radii * beach_.Bays(angle) + distance);
+    const Vec2 at =
+        beach_.center + Vec2(std::sin(angle), -std::cos(angle)) * (beach_.radii * beach_.Bays(angle) + distance);
     vertex.position = {at.x, 0, at.y};
     vertex.uv = {distance, .6f * std::sin(angle * 5)};
   });

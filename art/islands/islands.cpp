@@ -55,7 +55,8 @@ Island Snow() {
   island.Stairs(0, 0xBFE5FF);
   island.Trail({{-.14f, -.36f}, {-.5f, -.76f}, {-1.05f, -.84f}}, 0xC9B8F5);
   island.Trail({{.14f, -.36f}, {.6f, -.72f}, {1.1f, -.86f}}, 0xC9B8F5);
-  island.Put(Ring(.3f, .035f).Scale(1, 1, .8f) + Disc(.3f).Scale(1, 1, .8f).Paint(kSky).With(Glossy()).At(0, .012f, 0), {.02f, -.85f});
+  island.Put(Ring(.3f, .035f).Scale(1, 1, .8f) + Disc(.3f).Scale(1, 1, .8f).Paint(kSky).With(Glossy()).At(0, .012f, 0),
+             {.02f, -.85f});
 
   const Shape fir = FirTree(kPine, true), spruce = FirTree(kTeal, true);
   for (const float side : {-1.0f, 1.0f}) {
@@ -76,8 +77,9 @@ Island Snow() {
   island.Put(Boulders(0xFFFFFF), {.85f, -1.36f}, .8f);
   island.Scatter({Crystals(kSky).Scale(.5f), Bush(kIce, kRed).Scale(.7f), Crystals(kLilac).Scale(.42f)}, 12);
 
-  island.Backdrop(Mountain(0xA9A6EE).Scale(1.6f).At(-3.6f, -.1f, 6.6f) + Mountain(0x9DBDF5).Scale(1.1f).At(-4.7f, 0, 6) +
-                  Mountain(0x9DBDF5).Scale(1.3f).At(3.2f, -.1f, 6.8f) + Mountain(0xA9A6EE).Scale(1.6f).At(4.5f, -.1f, 6.4f));
+  island.Backdrop(Mountain(0xA9A6EE).Scale(1.6f).At(-3.6f, -.1f, 6.6f) +
+                  Mountain(0x9DBDF5).Scale(1.1f).At(-4.7f, 0, 6) + Mountain(0x9DBDF5).Scale(1.3f).At(3.2f, -.1f, 6.8f) +
+                  Mountain(0xA9A6EE).Scale(1.6f).At(4.5f, -.1f, 6.4f));
   return island;
 }
 
@@ -108,7 +110,8 @@ Island Tropics() {
   island.Scatter({GrassTuft(kPine)}, 16);
 
   Detail distant(0.6f);
-  const Shape islet = FarHill(kYellow).Scale(.7f, .3f, .5f) + palm.At(.1f, .1f, 0) + palm.Mirrored().Scale(.75f).At(-.12f, .1f, 0);
+  const Shape islet =
+      FarHill(kYellow).Scale(.7f, .3f, .5f) + palm.At(.1f, .1f, 0) + palm.Mirrored().Scale(.75f).At(-.12f, .1f, 0);
   island.Backdrop(islet.At(-3.9f, 0, 5.6f) + Mountain(0xF5A8B4).Scale(1.4f, 1.1f, 1).At(4.2f, -.1f, 6.4f));
   return island;
 }

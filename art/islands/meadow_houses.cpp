@@ -7,9 +7,7 @@
 namespace bawl::art {
 namespace {
 
-Shape Strawberry() {
-  return Lathe({{0, 0}, {.05f, .005f}, {.04f, .06f}, {0, .095f}}, 1).Paint(kRed).With(Glossy());
-}
+Shape Strawberry() { return Lathe({{0, 0}, {.05f, .005f}, {.04f, .06f}, {0, .095f}}, 1).Paint(kRed).With(Glossy()); }
 
 Piece CakeHouse() {
   Shape cake = Lathe({{.46f, 0}, {.5f, .035f}, {.47f, .035f}, {.4f, .015f}}, 0).Paint(kIce);
@@ -34,7 +32,8 @@ Shape CarnivalMask() {
   Shape mask = Puff(half, .06f).Paint(kGold).With(Glossy()) +
                Egg({.045f, .028f, .012f}).Paint(kPlum).Turn(0, 0, 15).At(.105f, .012f, -.026f);
   mask += Leaf(.2f, .08f).Paint(kPink).Turn(0, 0, -32).At(0, .03f, .02f);
-  return mask.Paired() + Leaf(.25f, .09f).Paint(kTeal).At(0, .03f, .015f) + Ball(.028f).Paint(kRose).At(0, .035f, -.025f);
+  return mask.Paired() + Leaf(.25f, .09f).Paint(kTeal).At(0, .03f, .015f) +
+         Ball(.028f).Paint(kRose).At(0, .035f, -.025f);
 }
 
 Piece CarnivalHouse() {
@@ -50,7 +49,8 @@ Piece CarnivalHouse() {
   const Shape brush = Cone(.018f, .028f, .24f).Paint(kTeal) + Cylinder(.032f, .045f).Paint(kGold).At(0, .22f, 0) +
                       Egg({.062f, .075f, .055f}).Fade(kCream, kPink).At(0, .32f, 0);
   tent += lipstick.With(Glossy()).At(-.44f, 0, -.24f) + brush.Turn(0, 0, -12).At(.42f, 0, -.25f);
-  return Building("Carnival", tent, {.at = {0, .01f, -.4f}, .door = kPlum, .frame = kYellow, .emblem = Star(.04f).Paint(kYellow)}, 1.2f);
+  return Building("Carnival", tent,
+                  {.at = {0, .01f, -.4f}, .door = kPlum, .frame = kYellow, .emblem = Star(.04f).Paint(kYellow)}, 1.2f);
 }
 
 Shape Paw(float size) {
@@ -70,8 +70,11 @@ Shape Bone(float length) {
 Piece KennelHouse() {
   Shape kennel = Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f).Paint(kCream);
   for (int course = 0; course < 4; ++course) {
-    kennel += Box({.19f, .06f, .7f}, .028f).Paint(course % 2 ? kTeal : kMint).Turn(0, 0, -38)
-                  .At(.06f + .118f * course, .85f - .112f * course, 0).Paired();
+    kennel += Box({.19f, .06f, .7f}, .028f)
+                  .Paint(course % 2 ? kTeal : kMint)
+                  .Turn(0, 0, -38)
+                  .At(.06f + .118f * course, .85f - .112f * course, 0)
+                  .Paired();
   }
   kennel += Rod({0, .905f, -.34f}, {0, .905f, .34f}, .04f).Paint(kTeal);
 
@@ -84,11 +87,12 @@ Piece KennelHouse() {
             Egg({.045f, .032f, .03f}).Paint(kInk).With(Glossy()).At(0, .455f, -.32f) +
             Egg({.045f, .028f, .008f}).Paint(kPink).At(.215f, .43f, -.281f).Paired();
   kennel += RoundWindow(.05f, kMint).At(.235f, .2f, -.282f).Paired();
-  kennel += Cone(.085f, .068f, .055f).Paint(kCoral).At(.36f, 0, -.42f) + Bone(.12f).Turn(0, 0, 15).At(.36f, .08f, -.42f) +
-            BeachBall(.06f).At(-.36f, 0, -.4f);
+  kennel += Cone(.085f, .068f, .055f).Paint(kCoral).At(.36f, 0, -.42f) +
+            Bone(.12f).Turn(0, 0, 15).At(.36f, .08f, -.42f) + BeachBall(.06f).At(-.36f, 0, -.4f);
 
   Piece house = Building("Kennel", kennel, {.at = {0, .01f, -.3f}, .door = kCoral, .emblem = Paw(.06f)}, 1.2f);
-  house.Child("Turn", {0, 1, -.2f}).Add(Bone(.2f).Paint(kMilk) + Cone(.01f, .01f, .08f, 0).Paint(kGold).At(0, -.08f, 0));
+  house.Child("Turn", {0, 1, -.2f})
+      .Add(Bone(.2f).Paint(kMilk) + Cone(.01f, .01f, .08f, 0).Paint(kGold).At(0, -.08f, 0));
   return house;
 }
 

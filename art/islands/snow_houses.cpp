@@ -28,9 +28,12 @@ Shape Igloo(float radius) {
 }
 
 Shape IceTower(float radius, float height, Hex roof) {
-  const Outline spire = Rounded({{radius * .8f, 0}, {radius * 1.6f, .02f}, {radius * .7f, radius * 1.3f}, {0, radius * 2.7f}}, 1, false);
-  return Cylinder(radius, height).Fade(kSky, kIce).With(Glossy()) + Gores(spire, 8, roof, Lighter(roof, .3f)).At(0, height, 0) +
-         Icing(radius * 1.1f, .06f, 6, .018f).At(0, height, 0) + OnWall(ArchWindow(radius * .7f), radius, 0, height - .14f);
+  const Outline spire =
+      Rounded({{radius * .8f, 0}, {radius * 1.6f, .02f}, {radius * .7f, radius * 1.3f}, {0, radius * 2.7f}}, 1, false);
+  return Cylinder(radius, height).Fade(kSky, kIce).With(Glossy()) +
+         Gores(spire, 8, roof, Lighter(roof, .3f)).At(0, height, 0) +
+         Icing(radius * 1.1f, .06f, 6, .018f).At(0, height, 0) +
+         OnWall(ArchWindow(radius * .7f), radius, 0, height - .14f);
 }
 
 Shape Snowflake(float radius) {
@@ -60,8 +63,13 @@ Piece Tugboat() {
           Box({.6f, .055f, .43f}, .027f).Paint(kTeal).At(-.02f, .65f, .02f) +
           Egg({.28f, .05f, .2f}).At(-.02f, .675f, .02f);
   boat += RoundWindow(.058f, kGold).At(-.02f, .51f, -.15f).Row(3, {.155f, 0, 0});
-  boat += Cone(.075f, .09f, .26f).Paint(kYellow).PaintWhere(clay::Above(.15f).Within(clay::Below(.2f)), kRed).Turn(0, 0, 7).At(-.1f, .67f, .02f);
-  boat += LifeRing(.062f).Turn(0, -22, 0).At(.28f, .2f, -.3f) + RoundWindow(.045f, kGold).Turn(0, 20, 0).At(-.27f, .19f, -.28f);
+  boat += Cone(.075f, .09f, .26f)
+              .Paint(kYellow)
+              .PaintWhere(clay::Above(.15f).Within(clay::Below(.2f)), kRed)
+              .Turn(0, 0, 7)
+              .At(-.1f, .67f, .02f);
+  boat += LifeRing(.062f).Turn(0, -22, 0).At(.28f, .2f, -.3f) +
+          RoundWindow(.045f, kGold).Turn(0, 20, 0).At(-.27f, .19f, -.28f);
   boat += Pennant(.48f, kPink).At(.42f, .36f, 0) + Bunting({-.02f, .88f, 0}, {.42f, .74f, 0}, 4);
   boat += Barrel().At(-.4f, .29f, -.03f) + Barrel().At(-.44f, 0, -.33f);
   Piece house = Building("Tugboat", boat, {.at = {0, .01f, -.35f}, .door = kTeal, .emblem = LifeRing(.03f)}, 1.18f);

@@ -25,7 +25,8 @@ Piece WateringCan() {
          Leaf(.2f, .1f).Paint(kLeaf).Turn(-35, 0, 55).At(-.05f, .62f, -.14f).Paired() +
          Rod({0, .6f, 0}, {0, .88f, 0}, .013f).Paint(kPine);
 
-  Piece house = Building("WateringCan", can, {.at = {0, .01f, -.375f}, .door = kCoral, .emblem = Flower(.045f, kMilk)}, 1.2f);
+  Piece house =
+      Building("WateringCan", can, {.at = {0, .01f, -.375f}, .door = kCoral, .emblem = Flower(.045f, kMilk)}, 1.2f);
   house.Child("Spin", {0, .89f, -.04f}).Add(Flower(.135f, kYellow, kOrange, 8));
   house.Child("Drips", {-.54f, .6f, -.07f});
   return house;
@@ -48,8 +49,11 @@ Shape Gem(float radius, Hex color) {
 Piece JewelBox() {
   Shape box = Box({.74f, .43f, .52f}, .04f).Fade(kPlum, kLilac).Grounded();
   box += Slab(ArchOutline(.56f, .29f), .78f, .035f).Turn(0, 90, 0).Fade(kRose, kPink).With(Glossy()).At(0, .43f, 0);
-  const Shape strap = Tube(Arc(.28f, -90, 90), .024f).Turn(0, 90, 0).At(.27f, .44f, 0) + Ball(.05f).At(.34f, .035f, -.24f);
-  box += (strap.Paired() + Box({.82f, .05f, .6f}).At(0, .43f, 0) + Cone(.09f, .05f, .05f).At(0, .71f, 0)).Paint(kGold).With(Glossy());
+  const Shape strap =
+      Tube(Arc(.28f, -90, 90), .024f).Turn(0, 90, 0).At(.27f, .44f, 0) + Ball(.05f).At(.34f, .035f, -.24f);
+  box += (strap.Paired() + Box({.82f, .05f, .6f}).At(0, .43f, 0) + Cone(.09f, .05f, .05f).At(0, .71f, 0))
+             .Paint(kGold)
+             .With(Glossy());
   box += Heart(.08f).Paint(kRed).With(Glossy()).Turn(25, 0, 0).At(0, .56f, -.265f) +
          Gem(.045f, kMint).Turn(-62, 0, 0).At(.16f, .56f, -.26f).Paired();
   box += HeartWindow(.06f, kGold).At(.245f, .2f, -.262f).Paired();
@@ -57,7 +61,8 @@ Piece JewelBox() {
   for (int i = -3; i <= 3; ++i) pearls += Ball(.021f).At(.235f + .037f * i, .335f + .0065f * i * i, -.29f);
   box += pearls.Paint(kMilk).With(Glossy()).Paired();
 
-  Piece house = Building("JewelBox", box, {.at = {0, .01f, -.285f}, .door = kTeal, .frame = kGold, .emblem = Gem(.035f, kPink)}, 1.16f);
+  Piece house = Building("JewelBox", box,
+                         {.at = {0, .01f, -.285f}, .door = kTeal, .frame = kGold, .emblem = Gem(.035f, kPink)}, 1.16f);
   house.Child("Turn", {0, .89f, 0}).Add(Gem(.16f, 0x55C8FA));
   house.Child("Glitter", {0, .88f, -.1f});
   return house;
@@ -73,7 +78,8 @@ Shape SandTower(float radius, float height) {
 }
 
 Piece SandCastle() {
-  Shape castle = SandTower(.27f, .38f) + SandTower(.15f, .28f).At(0, .38f, .02f) + SandTower(.115f, .48f).At(.35f, 0, -.1f).Paired();
+  Shape castle = SandTower(.27f, .38f) + SandTower(.15f, .28f).At(0, .38f, .02f) +
+                 SandTower(.115f, .48f).At(.35f, 0, -.1f).Paired();
   const auto hat = [](float radius, Hex color) {
     return Gores({{radius, 0}, {radius * .55f, radius}, {0, radius * 2}}, 8, color, kMilk);
   };
@@ -81,11 +87,15 @@ Piece SandCastle() {
   castle += (hat(.085f, kSky) + Ball(.024f).Paint(kYellow).At(0, .175f, 0)).At(.35f, .51f, -.1f).Paired();
   castle += ArchWindow(.075f, kCoral).At(0, .53f, -.13f) + ArchWindow(.06f, kCoral).At(.35f, .3f, -.215f).Paired();
   castle += Bunting({.03f, .85f, -.04f}, {.35f, .68f, -.13f}, 4).Paired();
-  castle += Star(.05f).Paint(kPink).Turn(0, 0, 18).At(-.35f, .12f, -.23f) + Star(.042f).Paint(kLilac).At(.35f, .11f, -.23f);
+  castle +=
+      Star(.05f).Paint(kPink).Turn(0, 0, 18).At(-.35f, .12f, -.23f) + Star(.042f).Paint(kLilac).At(.35f, .11f, -.23f);
 
-  Piece house = Building("SandCastle", castle, {.at = {0, .01f, -.32f}, .door = kBlue, .frame = kCoral, .emblem = Star(.04f).Paint(kYellow)}, 1.22f);
+  Piece house =
+      Building("SandCastle", castle,
+               {.at = {0, .01f, -.32f}, .door = kBlue, .frame = kCoral, .emblem = Star(.04f).Paint(kYellow)}, 1.22f);
   house.Child("Sway", {.47f, .2f, -.05f})
-      .Add(Balloon({.08f, .42f, 0}, kRed) + Balloon({-.03f, .55f, .06f}, kYellow) + Balloon({.12f, .58f, .08f}, kLilac));
+      .Add(Balloon({.08f, .42f, 0}, kRed) + Balloon({-.03f, .55f, .06f}, kYellow) +
+           Balloon({.12f, .58f, .08f}, kLilac));
   return house;
 }
 
@@ -100,17 +110,23 @@ Piece Seashell() {
   Shape shell;
   for (int rib = -4; rib <= 4; ++rib) {
     const float length = .74f - .016f * rib * rib;
-    shell += Rod({0, 0, 0}, {0, length, 0}, .04f, .115f).Scale(1, 1, .75f)
-                 .Fade(kMilk, rib % 2 ? kLilac : kPink).Turn(0, 0, rib * 13.5f).At(0, .06f, .1f + .012f * (rib % 2));
+    shell += Rod({0, 0, 0}, {0, length, 0}, .04f, .115f)
+                 .Scale(1, 1, .75f)
+                 .Fade(kMilk, rib % 2 ? kLilac : kPink)
+                 .Turn(0, 0, rib * 13.5f)
+                 .At(0, .06f, .1f + .012f * (rib % 2));
   }
   shell += Lathe({{.28f, 0}, {.33f, .2f}, {.24f, .46f}, {0, .5f}}).Fade(0xA6EBE6, kMilk).At(0, 0, -.04f);
   shell = shell.With(Glossy()) + OnWall(RoundWindow(.048f, kLilac), .305f, 45, .24f).Paired().At(0, 0, -.04f);
   shell += PianoSteps().At(0, 0, -.52f) + Star(.06f).Paint(kCoral).Turn(30, 0, 15).At(.14f, .42f, -.23f);
-  const Shape coral = Rod({0, 0, 0}, {0, .22f, 0}, .024f) + Tube(Curve({{0, .05f, 0}, {.06f, .09f, 0}, {.07f, .16f, 0}}, 2), .02f).Paired();
+  const Shape coral = Rod({0, 0, 0}, {0, .22f, 0}, .024f) +
+                      Tube(Curve({{0, .05f, 0}, {.06f, .09f, 0}, {.07f, .16f, 0}}, 2), .02f).Paired();
   shell += coral.Paint(kCoral).At(-.42f, 0, -.2f) + coral.Scale(.8f).Paint(kYellow).At(.42f, 0, -.22f);
 
-  Piece house = Building("Seashell", shell, {.at = {0, .04f, -.37f}, .door = kLilac, .emblem = Star(.04f).Paint(kYellow)}, 1.1f);
-  house.Child("Pulse", {0, .57f, -.06f}).Add(Ball(.095f).Fade(kBlush, 0xFFFFFF).With(Glossy().Named("Pearl").Set("_Glow", .35f)));
+  Piece house =
+      Building("Seashell", shell, {.at = {0, .04f, -.37f}, .door = kLilac, .emblem = Star(.04f).Paint(kYellow)}, 1.1f);
+  house.Child("Pulse", {0, .57f, -.06f})
+      .Add(Ball(.095f).Fade(kBlush, 0xFFFFFF).With(Glossy().Named("Pearl").Set("_Glow", .35f)));
   house.Child("Notes", {0, .1f, -.55f});
   return house;
 }

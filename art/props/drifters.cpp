@@ -52,8 +52,10 @@ Piece Whale() {
 
 Piece Penguin() {
   Detail distant(0.8f);
-  const Shape body = Egg({.07f, .095f, .065f}).At(0, .09f, 0).Paint(kNavy).PaintWhere(
-      clay::Egg({0, .085f, -.05f}, {.052f, .075f, .05f}), kMilk);
+  const Shape body = Egg({.07f, .095f, .065f})
+                         .At(0, .09f, 0)
+                         .Paint(kNavy)
+                         .PaintWhere(clay::Egg({0, .085f, -.05f}, {.052f, .075f, .05f}), kMilk);
   const Shape bird = body + Egg({.014f, .05f, .026f}).Paint(kNavy).Turn(0, 0, 35).At(.078f, .085f, 0).Paired() +
                      Ball(.008f).Paint(kInk).At(.021f, .128f, -.055f).Paired() +
                      Egg({.015f, .008f, .02f}).Paint(kOrange).At(0, .112f, -.066f) +

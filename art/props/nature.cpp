@@ -50,8 +50,11 @@ Shape FirTree(Hex needles, bool snowy) {
     const auto skirt = [&](float hem, float puff) {
       return Revolve(Detail::Scaled(24, 12), [=](float angle) -> Outline {
         const float edge = hem + .06f * std::cos(angle * 6), r = radius * (1 - edge) + puff;
-        return {{r * .6f, edge * height}, {r, edge * height + .008f}, {r * .93f, edge * height + .035f},
-                {.025f + puff, height * .93f + puff}, {0, height + puff}};
+        return {{r * .6f, edge * height},
+                {r, edge * height + .008f},
+                {r * .93f, edge * height + .035f},
+                {.025f + puff, height * .93f + puff},
+                {0, height + puff}};
       });
     };
     tree += skirt(0, 0).Paint(Lighter(needles, .08f * tier)).At(0, base, 0);
@@ -81,8 +84,8 @@ Shape Bush(Hex leaves, Hex berries) {
   const Clay form = clay::Ball({0, .07f, 0}, .1f).Blend(clay::Ball({.1f, .04f, -.01f}, .07f).Paired(), .015f);
   Shape bush = Wrap(form, Detail::Scaled(12, 7)).Fade(Darker(leaves, .1f), Lighter(leaves, .2f));
   Detail coarse(0.7f);
-  for (const Vec3& spot : {Vec3(-.11f, .075f, -.066f), Vec3(-.015f, .13f, -.076f), Vec3(.045f, .07f, -.09f),
-                           Vec3(.12f, .085f, -.055f)}) {
+  for (const Vec3& spot :
+       {Vec3(-.11f, .075f, -.066f), Vec3(-.015f, .13f, -.076f), Vec3(.045f, .07f, -.09f), Vec3(.12f, .085f, -.055f)}) {
     bush += Ball(.016f).Paint(berries).At(spot);
   }
   return bush;
@@ -127,7 +130,8 @@ Shape Boulders(Hex color) {
 
 Shape Crystals(Hex color) {
   const Shape shard = Lathe({{.028f, 0}, {.042f, .15f}, {0, .22f}}, 0, 6).Fade(color, Lighter(color, .75f));
-  return (shard + shard.Scale(.68f).Turn(0, 0, 30).At(-.02f, 0, -.02f) + shard.Scale(.55f).Turn(0, 0, -36).At(.02f, 0, -.02f))
+  return (shard + shard.Scale(.68f).Turn(0, 0, 30).At(-.02f, 0, -.02f) +
+          shard.Scale(.55f).Turn(0, 0, -36).At(.02f, 0, -.02f))
       .With(Glossy());
 }
 

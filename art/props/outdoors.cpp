@@ -20,14 +20,17 @@ Shape Fence(int pickets, Hex color) {
 }
 
 Shape Lantern(Hex color) {
-  return (Lathe({{.035f, 0}, {.014f, .04f}, {.011f, .26f}, {.03f, .28f}}, 0, 10) + Cone(.052f, .008f, .045f).At(0, .35f, 0))
+  return (Lathe({{.035f, 0}, {.014f, .04f}, {.011f, .26f}, {.03f, .28f}}, 0, 10) +
+          Cone(.052f, .008f, .045f).At(0, .35f, 0))
              .Paint(color) +
          Ball(.042f).Paint(0xFFE98F).With(Glowing()).At(0, .315f, 0);
 }
 
 Shape Pennant(float height, Hex color) {
   return Cone(.007f, .007f, height, 0).Paint(kMilk) + Ball(.015f).Paint(kGold).At(0, height, 0) +
-         Puff({{0, -.04f}, {0, .04f}, {.06f, .03f}, {.13f, 0}, {.06f, -.02f}}, .02f).Paint(color).At(0, height - .055f, 0);
+         Puff({{0, -.04f}, {0, .04f}, {.06f, .03f}, {.13f, 0}, {.06f, -.02f}}, .02f)
+             .Paint(color)
+             .At(0, height - .055f, 0);
 }
 
 Shape Bunting(Vec3 from, Vec3 to, int flags) {
@@ -54,7 +57,8 @@ Shape Barrel() {
 
 Shape LifeRing(float radius) {
   Outline section;
-  for (int degrees = 270; degrees >= -90; degrees -= 45) section.push_back(Vec2(radius, 0) + Clock(degrees) * radius * .36f);
+  for (int degrees = 270; degrees >= -90; degrees -= 45)
+    section.push_back(Vec2(radius, 0) + Clock(degrees) * radius * .36f);
   return Gores(section, 8, kRed, kMilk, 0).Turn(90, 0, 0);
 }
 
@@ -66,7 +70,8 @@ Shape Jetty(int planks) {
 }
 
 Shape Parasol(Hex color) {
-  const Shape canopy = Gores({{0, .02f}, {.19f, 0}, {.2f, .012f}, {.15f, .06f}, {.08f, .092f}, {0, .1f}}, 10, color, kMilk);
+  const Shape canopy =
+      Gores({{0, .02f}, {.19f, 0}, {.2f, .012f}, {.15f, .06f}, {.08f, .092f}, {0, .1f}}, 10, color, kMilk);
   return Cone(.008f, .008f, .3f, 0).Paint(kMilk) + canopy.At(0, .27f, 0) + Ball(.016f).Paint(kYellow).At(0, .38f, 0);
 }
 
@@ -89,7 +94,8 @@ Shape Snowman() {
 }
 
 Shape CandyCane() {
-  return Tube(Curve({{0, 0, 0}, {0, .2f, 0}, {.015f, .28f, 0}, {.06f, .3f, 0}, {.1f, .27f, 0}, {.105f, .23f, 0}}), .018f)
+  return Tube(Curve({{0, 0, 0}, {0, .2f, 0}, {.015f, .28f, 0}, {.06f, .3f, 0}, {.1f, .27f, 0}, {.105f, .23f, 0}}),
+              .018f)
       .PaintWhere(clay::Stripes(glm::normalize(Vec3(.6f, 1, 0)), .035f), kRed)
       .With(Glossy());
 }
