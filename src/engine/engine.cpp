@@ -6,7 +6,10 @@
 #include "engine/resources/resources.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/touch_router.h"
+#include "platform/device.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "platform/window.h"
@@ -24,6 +27,8 @@ Engine::Engine(const platform::Platform& platform, uint64_t seed)
       collisions(std::make_unique<Physics>()),
       jobs(std::make_unique<Scheduler>(clock)),
       tweenSystem(std::make_unique<TweenSystem>(chance)),
+      terms(std::make_unique<Localization>(*resourceCache, platform.device.LanguageCode())),
+      touchRouter(std::make_unique<TouchRouter>(*this)),
       sceneSet(std::make_unique<Scenes>(*this)) {
   sceneSet->Open();
 }
@@ -38,6 +43,7 @@ Engine::~Engine() {
 void Engine::Simulate() {
   const int fixedSteps = clock.Advance();
   ReadInput();
+  touchRouter->Update();
   RunPhase(Phase::Input);
   for (int step = 0; step < fixedSteps; ++step) {
     RunPhase(Phase::FixedStep);

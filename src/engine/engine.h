@@ -16,10 +16,12 @@ namespace bawl {
 
 class Input;
 class Physics;
+class Localization;
 class Renderer;
 class Resources;
 class Scenes;
 class Scheduler;
+class TouchRouter;
 class TweenSystem;
 
 class Engine {
@@ -53,6 +55,8 @@ class Engine {
   TweenSystem& tweens() const { return *tweenSystem; }
   Physics& physics() const { return *collisions; }
   Renderer& renderer() const { return *graphics; }
+  Localization& localization() const { return *terms; }
+  TouchRouter& ui() const { return *touchRouter; }
   Scenes& scenes() const { return *sceneSet; }
 
  private:
@@ -70,6 +74,8 @@ class Engine {
   std::unique_ptr<Physics> collisions;
   std::unique_ptr<Scheduler> jobs;
   std::unique_ptr<TweenSystem> tweenSystem;
+  std::unique_ptr<Localization> terms;
+  std::unique_ptr<TouchRouter> touchRouter;
   std::unique_ptr<Scenes> sceneSet;  // Last, so that components die while every system is still there.
 };
 

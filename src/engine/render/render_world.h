@@ -18,6 +18,9 @@ struct RenderWorld {
   std::vector<MeshRenderer*> meshes;
   std::vector<StaticScenery*> sceneries;
   std::vector<Painter*> painters;
+
+  // The camera whose picture the screen shows, or null.
+  Camera* ScreenCamera() const;
 };
 
 }  // namespace bawl

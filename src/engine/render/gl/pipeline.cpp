@@ -44,15 +44,10 @@ void Pipeline::BeginFrame(float time, const Material* sky) {
 }
 
 void Pipeline::DrawScreen(Target target) {
-  const Camera* shown = nullptr;
   for (const Camera* camera : world_.cameras) {
-    if (camera->targetTexture) {
-      DrawIntoTexture(*camera);
-    } else if (!camera->isOverlay && (!shown || camera->depth >= shown->depth)) {
-      shown = camera;
-    }
+    if (camera->targetTexture) DrawIntoTexture(*camera);
   }
-  if (shown) {
+  if (const Camera* shown = world_.ScreenCamera()) {
     DrawCamera(*shown, target);
     for (const Ref<Camera>& overlay : shown->overlays) {
       if (overlay && overlay->IsActive()) DrawOverlay(*overlay, target);
