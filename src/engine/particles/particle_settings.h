@@ -29,9 +29,9 @@ enum class Speck {
 };
 
 // A value drawn evenly between two ends.
-struct Between {
-  Between(float both) : min(both), max(both) {}
-  Between(float min, float max) : min(min), max(max) {}
+struct Interval {
+  Interval(float both) : min(both), max(both) {}
+  Interval(float min, float max) : min(min), max(max) {}
 
   float min, max;
 };
@@ -55,11 +55,11 @@ struct ParticleSettings {
   Vec3 area{0};  // The radii of the ellipsoid in which they appear.
   Vec3 direction{0, 1, 0};
   float spread = 0;  // Up to this many degrees from `direction`; 180 is all around.
-  Between speed = 0;
-  Between lifetime = 1;
-  Between size = 0.1f;
-  Between tilt = 0;  // Degrees.
-  Between spin = 0;  // Degrees a second.
+  Interval speed = 0;
+  Interval lifetime = 1;
+  Interval size = 0.1f;
+  Interval tilt = 0;  // Degrees.
+  Interval spin = 0;  // Degrees a second.
 
   // What becomes of them.
   Vec3 gravity{0};

@@ -48,7 +48,7 @@ class ParticleSystem : public Painter {
   void Advance(float seconds);
   void EmitOverTime(float seconds);
   void Spawn(Vec3 origin);
-  float Draw(Between range) { return chance_.Range(range.min, range.max); }
+  float Draw(Interval range) { return chance_.Range(range.min, range.max); }
 
   std::vector<Particle> particles_;
   std::shared_ptr<Texture> specks_;
