@@ -90,12 +90,12 @@ TEST_F(HelpersTest, OfSeveralSingletonsTheFirstWins) {
   EXPECT_EQ(Sun::Instance(), nullptr);
 }
 
-Routine AwaitChoice(Event<int>& chosen, int& coins) { coins = co_await Quillon::AsyncUtilities::AwaitEvent(chosen); }
+Routine AwaitChoice(int& coins, Event<int>& chosen) { coins = co_await Quillon::AsyncUtilities::AwaitEvent(chosen); }
 
 TEST_F(HelpersTest, AWaitGetsTheLastValueOfAnEventThatIsDestroyedAsItFires) {
   auto chosen = std::make_unique<Event<int>>();
   int coins = 0;
-  Place().StartTask(AwaitChoice(*chosen, coins));
+  Place().StartTask(AwaitChoice(coins, *chosen));
   RunFrames(3);
   chosen->Raise(10);
   chosen->Raise(20);

@@ -20,7 +20,7 @@ enum class VfxTypes : int32_t;
 enum class Zones : int32_t;
 }  // namespace Structs
 
-enum class ScreenOrientation { Portrait, Landscape };
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 struct TopicTypes {
   using ActionEvent = Event<>;

@@ -1,0 +1,52 @@
+#include "play/frame_stats.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/object.h"
+
+namespace bawl::play {
+namespace {
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+long ResidentMegabytes() {
+  long totalPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+}  // namespace
+
+double Percentile(std::vector<double> values, int percent) {
+  if (values.empty()) return 0;
+  const auto place = values.begin() + std::min(values.size() - 1, values.size() * percent / 100);
+  std::ranges::nth_element(values, place);
+  return *place;
+}
+
+void FrameStats::Add(double logicMs, double frameMs, DrawStatistics drawn) {
+  logicTimes.push_back(logicMs);
+  frameTimes.push_back(frameMs);
+  heaviest = {std::max(heaviest.drawCalls, drawn.drawCalls), std::max(heaviest.triangles, drawn.triangles)};
+}
+
+std::string FrameStats::ToJson(const std::string& scene, double floorMs) const {
+  return nlohmann::ordered_json{{"scene", scene},
+                                {"frames", frameTimes.size()},
+                                {"logic_ms_p50", Rounded(Percentile(logicTimes, 50))},
+                                {"logic_ms_p99", Rounded(Percentile(logicTimes, 99))},
+                                {"frame_ms_p50", Rounded(Percentile(frameTimes, 50))},
+                                {"frame_ms_p99", Rounded(Percentile(frameTimes, 99))},
+                                {"frame_ms_max", Rounded(Percentile(frameTimes, 100))},
+                                {"draw_calls", heaviest.drawCalls},
+                                {"triangles", heaviest.triangles},
+                                {"objects", Object::Count()},
+                                {"rss_mb", ResidentMegabytes()},
+                                {"floor_ms", Rounded(floorMs)}}
+      .dump();
+}
+
+}  // namespace bawl::play

@@ -1,0 +1,110 @@
+#include "play/session.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace bawl::play {
+namespace {
+
+constexpr double kTapTime = 0.08;
+constexpr int kFloorSamples = 31;
+
+class Stopwatch {
+ public:
+  double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start = Clock::now();
+};
+
+}  // namespace
+
+Session::Session(const SessionOptions& options) : device(options.device), options(options) {
+  if (options.render) device.window.EnsureGraphics();
+  Restart();
+}
+
+void Session::Restart() {
+  game.reset();
+  game.emplace(device.platform(), options.seed);
+  game->Start();
+}
+
+void Session::RunFrame() {
+  device.clock.Advance(kFrameTime);
+  const Stopwatch frame;
+  engine().Simulate();
+  double drawing = 0;
+  if (options.render) {
+    const Stopwatch draw;
+    engine().Draw();
+    engine().renderer().Finish();
+    drawing = draw.Milliseconds();
+  }
+  engine().EndFrame();
+  const double total = frame.Milliseconds();
+  stats.Add(total - drawing, total, options.render ? engine().renderer().statistics() : DrawStatistics());
+  ThrowOnFault();
+}
+
+void Session::RunFor(double seconds) {
+  for (long frames = std::lround(seconds / kFrameTime); frames > 0; --frames) RunFrame();
+}
+
+bool Session::RunUntil(const std::function<bool()>& done, double seconds) {
+  for (const double end = device.clock.Seconds() + seconds; !done(); RunFrame()) {
+    if (device.clock.Seconds() >= end) return false;
+  }
+  return true;
+}
+
+void Session::Touch(TouchPhase phase, Vec2 position, int finger) {
+  device.window.Push(platform::TouchInput{phase, finger, position});
+}
+
+void Session::Stroke(Vec2 from, Vec2 to, double seconds) {
+  Touch(TouchPhase::Down, from);
+  RunFrame();
+  const long frames = std::max(1L, std::lround(seconds / kFrameTime));
+  for (long frame = 1; frame <= frames; ++frame) {
+    if (from != to) Touch(TouchPhase::Move, glm::mix(from, to, static_cast<float>(frame) / frames));
+    RunFrame();
+  }
+  Touch(TouchPhase::Up, to);
+  RunFrame();
+}
+
+void Session::Tap(Vec2 position) { Stroke(position, position, kTapTime); }
+
+void Session::SaveScreenshot(const std::filesystem::path& file) {
+  device.window.EnsureGraphics();
+  const std::string png = engine().renderer().CaptureScreen().EncodePng();
+  if (!platform::WriteFile(std::filesystem::absolute(file), png)) throw PlayError("cannot write " + file.string());
+  ThrowOnFault();
+}
+
+std::string Session::TakeStats() {
+  const std::vector<std::string> scenes = engine().scenes().LoadedNames();
+  return std::exchange(stats, {}).ToJson(scenes.empty() ? "" : scenes.back(), options.render ? MeasureFloor() : 0);
+}
+
+double Session::MeasureFloor() {
+  std::vector<double> times;
+  for (int i = 0; i < kFloorSamples; ++i) {
+    const Stopwatch watch;
+    engine().renderer().DrawFloor();
+    engine().renderer().Finish();
+    times.push_back(watch.Milliseconds());
+  }
+  return Percentile(times, 50);
+}
+
+void Session::ThrowOnFault() {
+  const std::vector<std::string> faults = log::TakeFaults();
+  if (!faults.empty()) throw PlayError(faults.front());
+}
+
+}  // namespace bawl::play
