@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "app/sound/sound_bank.h"
 #include "core/run_state.h"
 #include "core/singleton/singleton.h"
 #include "core/singleton/singleton_scriptable_object.h"
@@ -16,6 +17,7 @@ void AttachStatics(Engine& engine) {
   PlayerPrefsX::Attach(platform.preferences);
   ScriptableObjects::Attach(engine.resources());
   SingletonBase::Attach(engine);
+  SoundBank::Attach(engine);
   TimeScaleManager::Attach(engine);
   TolvaneUtils::Attach(platform);
 }

@@ -21,7 +21,8 @@ TEST_F(AuxiliaryTest, SuperJsonKeepsEveryPlainValueAsText) {
             R"({"a":"café, \"x\"","n":["1","2"],"o":{"b":"true"}})");
   EXPECT_EQ(SuperJson::JsonToDictionary(R"(["a"][{"k":1}])").dump(), R"({"array0":["a"],"array1":[{"k":"1"}]})");
   EXPECT_ANY_THROW(SuperJson::JsonToDictionary(R"({"a":1,"a":2})"));
-  EXPECT_EQ(SuperJson::ToJson(SuperJson::Value{{"n", 1}, {"list", {{"0", "x"}, {"1", 2}}}}), R"({"n":"1","list":["x","2"]})");
+  EXPECT_EQ(SuperJson::ToJson(SuperJson::Value{{"n", 1}, {"list", {{"0", "x"}, {"1", 2}}}}),
+            R"({"n":"1","list":["x","2"]})");
   EXPECT_EQ(SuperJson::GetListFromJson<int>(SuperJson::ToJson(std::vector{3, 4})), (std::vector{3, 4}));
 }
 

@@ -52,7 +52,8 @@ Bounds WorldBoundsOf(Node& node) {
 std::optional<Rect> Project(const Camera& camera, const Bounds& bounds) {
   Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
   for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 pixel = camera.WorldToScreenPoint(glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
+    const Vec3 pixel =
+        camera.WorldToScreenPoint(glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
     if (pixel.z <= 0) return std::nullopt;
     area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
   }
@@ -112,14 +113,15 @@ std::vector<Screen::Touchable> Screen::Touchables() const {
 std::optional<Vec2> Screen::ParsePixel(std::string_view target) const {
   const std::string text(target);
   Vec2 point;
-  if (std::sscanf(text.c_str(), "%f%%,%f%%", &point.x, &point.y) == 2) return point / 100.0f * Vec2(engine.ScreenSize());
+  if (std::sscanf(text.c_str(), "%f%%,%f%%", &point.x, &point.y) == 2)
+    return point / 100.0f * Vec2(engine.ScreenSize());
   if (std::sscanf(text.c_str(), "%f,%f", &point.x, &point.y) == 2) return point;
   return std::nullopt;
 }
 
 std::optional<Rect> Screen::AreaOf(Node& node) const {
   std::optional<Rect> area = TouchRouter::ScreenRectOf(node);
-  if (const Camera* camera = engine.renderer().ScreenCamera(); !area && camera) {
+  if (const Camera* camera = engine.renderer().world().ScreenCamera(); !area && camera) {
     area = Project(*camera, WorldBoundsOf(node));
   }
   if (!area) return std::nullopt;
@@ -139,7 +141,7 @@ std::optional<Vec2> Screen::PointReaching(const Node& node, const Rect& area) co
 
 Node* Screen::NodeAt(Vec2 pixel) const {
   if (Node* control = engine.ui().NodeAt(pixel)) return control;
-  const Camera* camera = engine.renderer().ScreenCamera();
+  const Camera* camera = engine.renderer().world().ScreenCamera();
   const auto hit = camera ? engine.physics().Raycast(camera->ScreenPointToRay(pixel)) : std::nullopt;
   return hit ? hit->node.Get() : nullptr;
 }

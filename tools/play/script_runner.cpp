@@ -157,17 +157,20 @@ void ScriptRunner::Drag(Words words) {
 void ScriptRunner::List() {
   for (const Screen::Touchable& touchable : screen().Touchables()) {
     const IVec2 point(touchable.point), size(touchable.area.Size());
-    const nlohmann::ordered_json line{{"path", touchable.node->Path()}, {"x", point.x}, {"y", point.y}, {"w", size.x}, {"h", size.y}};
+    const nlohmann::ordered_json line{
+        {"path", touchable.node->Path()}, {"x", point.x}, {"y", point.y}, {"w", size.x}, {"h", size.y}};
     output << line.dump() << std::endl;
   }
 }
 
 Vec2 ScriptRunner::Reach(const std::string& target) {
   Screen::Spot spot;
-  session.RunUntil([&] {
-    const std::optional<Vec2> before = std::exchange(spot, screen().Reach(target)).point;
-    return before && spot.point && glm::distance(*before, *spot.point) <= kStillWithin;
-  }, kTimeToComeIntoReach);
+  session.RunUntil(
+      [&] {
+        const std::optional<Vec2> before = std::exchange(spot, screen().Reach(target)).point;
+        return before && spot.point && glm::distance(*before, *spot.point) <= kStillWithin;
+      },
+      kTimeToComeIntoReach);
   if (!spot.point) throw PlayError(target + " " + spot.problem);
   return *spot.point;
 }

@@ -94,8 +94,10 @@ class SoundBank : public VoiceLines {
 
   static constexpr SoundClip listBoing[] = {{"listBoing1"}, {"listBoing2"}, {"listBoing3"}};
   static constexpr SoundClip listGlowdropDrop[] = {{"listGlowdropDrop1"}, {"listGlowdropDrop2"}, {"listGlowdropDrop3"}};
-  static constexpr SoundClip listClothesEffect[] = {{"listClothesEffect1"}, {"listClothesEffect2"}, {"listClothesEffect3"}};
-  static constexpr SoundClip listVestimentSelect[] = {{"listVestimentSelect1"}, {"listVestimentSelect2"}, {"listVestimentSelect3"}};
+  static constexpr SoundClip listClothesEffect[] = {
+      {"listClothesEffect1"}, {"listClothesEffect2"}, {"listClothesEffect3"}};
+  static constexpr SoundClip listVestimentSelect[] = {
+      {"listVestimentSelect1"}, {"listVestimentSelect2"}, {"listVestimentSelect3"}};
 
   static SoundClip GetRandom(std::span<const SoundClip> audioList);
   static SoundClip boingMultiple() { return GetRandom(listBoing); }

@@ -81,7 +81,8 @@ void SoundManager::StopAll() {
 }
 
 bool SoundManager::IsClipSounding(SoundClip clip) const {
-  return clip && std::ranges::any_of(sources, [clip](auto& channel) { return channel.clip() == clip && channel.IsPlaying(); });
+  return clip &&
+         std::ranges::any_of(sources, [clip](auto& channel) { return channel.clip() == clip && channel.IsPlaying(); });
 }
 
 void SoundManager::SetVolume(int i, float newVol, float time) { sources.at(i).Fade(newVol, this->time().Now(), time); }

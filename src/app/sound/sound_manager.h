@@ -1,5 +1,6 @@
 // The only player of sound: eight channels for effects and voices, three for music. A new sound takes the first idle
-// channel of its kind and never cuts another short. What starts a sound answers its channel, or -1 when nothing started.
+// channel of its kind and never cuts another short. What starts a sound answers its channel, or -1 when nothing
+// started.
 #pragma once
 
 #include <map>

@@ -23,11 +23,14 @@ void iniParser::load(const std::string& file) {
 
 void iniParser::save(const std::string& file) const {
   std::string text;
-  for (int i = 0; i < Count(); ++i) text += keys[i] + "=" + vals[i] + (comments[i].empty() ? "" : " //" + comments[i]) + "\n";
+  for (int i = 0; i < Count(); ++i)
+    text += keys[i] + "=" + vals[i] + (comments[i].empty() ? "" : " //" + comments[i]) + "\n";
   if (!platform::WriteFile(paths.data / (file + ".ini"), text)) log::Error("cannot write {}.ini", file);
 }
 
-bool iniParser::DoesExist(const std::string& file) const { return std::filesystem::exists(paths.data / (file + ".ini")); }
+bool iniParser::DoesExist(const std::string& file) const {
+  return std::filesystem::exists(paths.data / (file + ".ini"));
+}
 
 void iniParser::Set(const std::string& key, const std::string& val, const std::string& comment) {
   Set(key, val);
@@ -46,7 +49,9 @@ void iniParser::Remove(const std::string& key) {
   for (auto* list : {&keys, &vals, &comments}) list->erase(list->begin() + index);
 }
 
-int iniParser::IndexOf(const std::string& key) const { return static_cast<int>(std::ranges::find(keys, key) - keys.begin()); }
+int iniParser::IndexOf(const std::string& key) const {
+  return static_cast<int>(std::ranges::find(keys, key) - keys.begin());
+}
 
 int iniParser::IndexFor(const std::string& key) {
   if (IndexOf(key) == Count()) {

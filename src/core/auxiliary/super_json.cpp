@@ -13,7 +13,8 @@ std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 template <class Write>
 std::string JoinEntries(const Value& dictionary, const char* separator, Write write) {
   std::string text;
-  for (const auto& entry : dictionary.items()) text += (text.empty() ? "" : separator) + write(entry.key(), entry.value());
+  for (const auto& entry : dictionary.items())
+    text += (text.empty() ? "" : separator) + write(entry.key(), entry.value());
   return text;
 }
 

@@ -2,8 +2,8 @@
 //
 // A Task does nothing until a component starts it (StartRoutine, StartTask) or another task awaits it. It ends early,
 // with its locals destroyed as usual, when its owner dies or when the object of any member function on its call chain
-// dies (for a free function, its first argument if that is an Object). Arguments outlive a wait only if taken by value, and a lambda's captures do not at all: write a task as a
-// member function or a free function.
+// dies (for a free function, its first argument if that is an Object). Arguments outlive a wait only if taken by value,
+// and a lambda's captures do not at all: write a task as a member function or a free function.
 #pragma once
 
 #include <coroutine>

@@ -14,7 +14,9 @@ int GetRotateDirection(Quat from, Quat to) {
   return clockwise == 0 ? 0 : clockwise <= 180 ? 1 : -1;
 }
 
-Vec2 GetProjectionPointRay(Vec2 point, Vec2 origin, Vec2 end) { return glm::mix(origin, end, ShareAlong(point, origin, end)); }
+Vec2 GetProjectionPointRay(Vec2 point, Vec2 origin, Vec2 end) {
+  return glm::mix(origin, end, ShareAlong(point, origin, end));
+}
 
 Vec2 GetProjectionPointSegment(Vec2 point, Vec2 origin, Vec2 end) {
   return glm::mix(origin, end, Clamp01(ShareAlong(point, origin, end)));

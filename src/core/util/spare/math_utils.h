@@ -26,7 +26,9 @@ inline float Eerp(float a, float b, float t) { return std::pow(a, 1 - t) * std::
 int GetRotateDirection(Quat from, Quat to);
 inline Quat ClampRotation(Quat rot, Vec3 clamp) { return FromEuler(glm::clamp(ToEuler(rot), -clamp, clamp)); }
 inline Vec3 SimplifyEuler(Vec3 euler) { return euler - 360.0f * Vec3(glm::greaterThan(euler, Vec3(180))); }
-inline Vec3 FindPointInRadius(Vec3 center, float radius, float t) { return center + FromEuler({0, 0, t}) * kRight * radius; }
+inline Vec3 FindPointInRadius(Vec3 center, float radius, float t) {
+  return center + FromEuler({0, 0, t}) * kRight * radius;
+}
 Vec2 GetProjectionPointRay(Vec2 point, Vec2 origin, Vec2 end);
 Vec2 GetProjectionPointSegment(Vec2 point, Vec2 origin, Vec2 end);
 inline bool IsLeft(Vec2 a, Vec2 b) { return a.y * b.x - a.x * b.y < 0; }

@@ -67,7 +67,9 @@ inline void StopTweener(Tweener tweens, std::string_view tweenerID) { tweens.Kil
 void StopSequence(const Ref<Tween>& s);
 
 // As the integers 1 and 0, unlike PlayerPrefsX.
-inline void SetBool(platform::Preferences& store, std::string_view name, bool booleanValue) { store.SetInt(name, booleanValue); }
+inline void SetBool(platform::Preferences& store, std::string_view name, bool booleanValue) {
+  store.SetInt(name, booleanValue);
+}
 inline bool GetBool(const platform::Preferences& store, std::string_view name, bool defaultValue = false) {
   return store.HasKey(name) ? store.GetInt(name) == 1 : defaultValue;
 }

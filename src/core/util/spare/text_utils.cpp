@@ -16,9 +16,9 @@ using namespace std::chrono;
 template <class Keep>
 std::string Filtered(std::string_view input, Keep keep) {
   static const std::locale unicode("C.UTF-8");
-  std::u32string text = DecodeUtf8(input);
+  std::u32string text = utf8::Decode(input);
   std::erase_if(text, [&](char32_t letter) { return !keep(static_cast<wchar_t>(letter), unicode); });
-  return EncodeUtf8(text);
+  return utf8::Encode(text);
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ std::string ToDateTimeString(PreciseDate current) {
 
 int DateToInt(Date date) {
   const year_month_day day(floor<days>(date));
-  return static_cast<int>(day.year()) * 10000 + static_cast<unsigned>(day.month()) * 100 + static_cast<unsigned>(day.day());
+  return static_cast<int>(day.year()) * 10000 + static_cast<unsigned>(day.month()) * 100 +
+         static_cast<unsigned>(day.day());
 }
 
 int GetYearWeek(Date date) {
@@ -85,7 +86,7 @@ std::string DecodeString(std::string_view str) {
       size_t digits = 0;
       const auto code = static_cast<char32_t>(std::stoul(std::string(str.substr(i + 1, 4)), &digits, 16));
       if (digits != 4) throw std::invalid_argument("\\u needs four hexadecimal digits");
-      decoded += EncodeUtf8(std::u32string(1, code));
+      decoded += utf8::Encode(std::u32string(1, code));
       i += digits;
     } else {
       const size_t escape = kEscapes.find(str[i]);

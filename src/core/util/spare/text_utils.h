@@ -32,7 +32,9 @@ inline Color GetColorWithAlpha(Color color, float alpha) { return {Vec3(color), 
 std::string GetHex(int dec);
 std::string RGBToHex(Color color);
 std::string GetStringWithColor(std::string_view text, std::string_view colorHex);
-inline std::string GetStringWithColor(std::string_view text, Color color) { return GetStringWithColor(text, RGBToHex(color)); }
+inline std::string GetStringWithColor(std::string_view text, Color color) {
+  return GetStringWithColor(text, RGBToHex(color));
+}
 std::string GetStringBold(std::string_view text);
 
 // The three readers throw on a text that they cannot read.
