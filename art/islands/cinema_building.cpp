@@ -24,7 +24,7 @@ Shape Popcorn() {
 Shape Sign() {
   const Shape bulb = Ball(.013f).Paint(0xFFFBD6).With(Glowing());
   return Box({.38f, .24f, .08f}, .035f).Paint(kGold) + Box({.3f, .16f, .09f}, .02f).Paint(kBlue).With(Glowing()) +
-         Puff(Rounded({{-.05f, -.07f}, {-.05f, .07f}, {.08f, 0}}, 1), .03f).With(Glowing()).At(0, 0, -.048f) +
+         Slab({{-.04f, -.058f}, {-.04f, .058f}, {.06f, 0}}, .02f).With(Glowing()).At(0, 0, -.048f) +
          bulb.Row(6, {.06f, 0, 0}).Row(2, {0, .2f, 0}).At(0, 0, -.04f) +
          bulb.Row(3, {0, .055f, 0}).At(.17f, 0, -.04f).Paired();
 }

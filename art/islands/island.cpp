@@ -8,6 +8,7 @@ namespace bawl::art {
 namespace {
 
 constexpr float kPlotRadius = .56f;
+constexpr float kDoorstepRadius = .2f;
 constexpr float kStoneGap = .15f;
 
 Finish Terrain() { return {.name = "Terrain", .shader = "terrain"}; }
@@ -38,8 +39,8 @@ Shape Island::Terrace::Raised(float bottom, int scallops) const {
   const Shape cliff = Around(64, [&](float) -> Outline {
     return {{1 + lip * .4f, bottom - .03f}, {1 - lip * .3f, glm::mix(bottom, top, .4f)}, {1 - lip * .3f, top - .03f}};
   });
-  const Shape turf = Around(scallops * 4, [&](float angle) -> Outline {
-    const float hem = top - .075f - .018f * std::cos(angle * scallops);
+  const Shape turf = Around(scallops * 6, [&](float angle) -> Outline {
+    const float hem = top - .072f - .014f * std::cos(angle * scallops);
     return {
         {1 - lip * .5f, hem}, {1 + lip, hem + .018f}, {1 + lip * .9f, top - .02f}, {1 - lip, top}, {1 - lip * 3, top}};
   });
@@ -74,6 +75,7 @@ void Island::Plot(const std::string& name, Vec2 at, float scale) {
   constexpr float kTurnForEachUnit = 3;
   land_.Child(name, {at.x, HeightAt(at), at.y}, {0, at.x * kTurnForEachUnit, 0}).scale = Vec3(scale);
   taken_.push_back({at, kPlotRadius * scale});
+  taken_.push_back({at - Vec2(0, kPlotRadius * scale), kDoorstepRadius});
 }
 
 void Island::Trail(const Outline& through, Hex color) {

@@ -39,8 +39,8 @@ Island Meadow() {
   island.Put(Toadstool(kRed), {-.72f, -.5f}, 1.25f);
   island.Put(Toadstool(kOrange), {-.58f, -.55f}, .8f);
   island.Put(Star(.06f).Paint(kCoral).Turn(70, 0, 20).At(0, .02f, 0), {.75f, -1.38f});
-  island.Scatter({Daisy(kMilk), Tulip(kRose), Daisy(kLilac), Tulip(kYellow), Daisy(kPink, kCream)}, 26);
-  island.Scatter({GrassTuft(kPine)}, 26);
+  island.Scatter({Daisy(kMilk), Tulip(kRose), Daisy(kLilac), Tulip(kYellow), Daisy(kPink, kCream)}, 17);
+  island.Scatter({GrassTuft(kLeaf)}, 20);
 
   island.Backdrop(Rainbow(2.5f).At(-2.2f, -.9f, 7.5f) + FarHill(kLeaf).At(-4.4f, -.05f, 6.4f) +
                   FarHill(kMint).Scale(.7f).At(-3.3f, 0, 6) + FarHill(kLeaf).Scale(.9f).At(4.4f, 0, 6));
@@ -48,7 +48,7 @@ Island Meadow() {
 }
 
 Island Snow() {
-  Island island(0xD3EEFF, 8);
+  Island island(0xEBE6FF, 8);
   island.Plot("Brimmory", {0, .55f}, 1.1f);
   island.Plot("Kivvia", {-1.25f, -.36f}, 1.02f);
   island.Plot("Cinema", {1.33f, -.33f}, .95f);
@@ -106,13 +106,13 @@ Island Tropics() {
   island.Put(LifeRing(.07f).Turn(75, 0, 0).At(0, .03f, 0), {.5f, -1.42f});
   island.Put(Star(.06f).Paint(kCoral).Turn(70, 0, 20).At(0, .02f, 0), {1, -1.32f});
   island.Put(Boulders(0xF2B9A8), {1.6f, -1.12f});
-  island.Scatter({Fern(kPine), Daisy(kRose), Daisy(kOrange, kCream), Fern(kTeal).Scale(.8f), Daisy(kMilk)}, 18);
-  island.Scatter({GrassTuft(kPine)}, 16);
+  island.Scatter({Fern(kPine), Daisy(kRose), Daisy(kOrange, kCream), Fern(kTeal).Scale(.8f), Daisy(kMilk)}, 12);
+  island.Scatter({GrassTuft(kLeaf)}, 14);
 
   Detail distant(0.6f);
   const Shape islet =
       FarHill(kYellow).Scale(.7f, .3f, .5f) + palm.At(.1f, .1f, 0) + palm.Mirrored().Scale(.75f).At(-.12f, .1f, 0);
-  island.Backdrop(islet.At(-3.9f, 0, 5.6f) + Mountain(0xF5A8B4).Scale(1.4f, 1.1f, 1).At(4.2f, -.1f, 6.4f));
+  island.Backdrop(islet.At(-4.6f, 0, 5.6f) + islet.Mirrored().Scale(1.15f).At(4.6f, 0, 5.6f));
   return island;
 }
 

@@ -11,7 +11,7 @@ Shape Strawberry() { return Lathe({{0, 0}, {.05f, .005f}, {.04f, .06f}, {0, .095
 
 Piece CakeHouse() {
   Shape cake = Lathe({{.46f, 0}, {.5f, .035f}, {.47f, .035f}, {.4f, .015f}}, 0).Paint(kIce);
-  cake += Cylinder(.4f, .42f).Paint(0xFFE2A8).PaintWhere(clay::Above(.07f).Within(clay::Below(.115f)), kPink);
+  cake += Cylinder(.4f, .42f).Paint(0xFFE9B8) + Ring(.395f, .02f).Paint(kMilk).At(0, .09f, 0);
   cake += Icing(.4f, .11f, 11).Paint(kPink).With(Glossy()).At(0, .42f, 0);
   cake += Cylinder(.26f, .27f).Paint(0xB97A56).At(0, .44f, 0) + Icing(.26f, .085f, 8).Paint(kMilk).At(0, .71f, 0);
   cake += OnWall(Strawberry(), .345f, 0, .445f).Turn(0, 22.5f, 0).Around(8);
@@ -19,7 +19,7 @@ Piece CakeHouse() {
   cake += OnWall(Ball(.026f).Paint(kMint), .19f, 0, .755f).Around(4) +
           OnWall(Ball(.026f).Paint(kYellow), .19f, 45, .755f).Around(4);
   cake += OnWall(RoundWindow(.062f), .4f, 42, .22f).Paired() + OnWall(HeartWindow(.058f, kBlush), .262f, 0, .575f);
-  cake += Cylinder(.036f, .17f).PaintWhere(clay::Stripes(glm::normalize(Vec3(.5f, 1, 0)), .028f), kSky).At(0, .73f, 0);
+  for (int band = 0; band < 5; ++band) cake += Cylinder(.038f, .036f).Paint(band % 2 ? kMilk : kSky).At(0, .73f + .034f * band, 0);
 
   Piece house = Building("Cake", cake, {.at = {0, .02f, -.425f}, .door = kRose}, 1.16f);
   house.Child("Pulse", {0, .9f, 0})
@@ -68,7 +68,7 @@ Shape Bone(float length) {
 }
 
 Piece KennelHouse() {
-  Shape kennel = Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f).Paint(kCream);
+  Shape kennel = Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f).Paint(0xFFF6DC).With(Satin().Named("Plaster").Set("_Glow", .45f));
   for (int course = 0; course < 4; ++course) {
     kennel += Box({.19f, .06f, .7f}, .028f)
                   .Paint(course % 2 ? kTeal : kMint)

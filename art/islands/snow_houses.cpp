@@ -63,9 +63,7 @@ Piece Tugboat() {
           Box({.6f, .055f, .43f}, .027f).Paint(kTeal).At(-.02f, .65f, .02f) +
           Egg({.28f, .05f, .2f}).At(-.02f, .675f, .02f);
   boat += RoundWindow(.058f, kGold).At(-.02f, .51f, -.15f).Row(3, {.155f, 0, 0});
-  boat += Cone(.075f, .09f, .26f)
-              .Paint(kYellow)
-              .PaintWhere(clay::Above(.15f).Within(clay::Below(.2f)), kRed)
+  boat += (Cone(.075f, .09f, .26f).Paint(kYellow) + Cone(.09f, .093f, .055f).Paint(kRed).At(0, .15f, 0))
               .Turn(0, 0, 7)
               .At(-.1f, .67f, .02f);
   boat += LifeRing(.062f).Turn(0, -22, 0).At(.28f, .2f, -.3f) +

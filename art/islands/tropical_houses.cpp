@@ -13,12 +13,12 @@ Shape TallFlower(Vec3 at, float radius, Hex petals, Hex middle) {
 }
 
 Piece WateringCan() {
-  Shape can = Cone(.34f, .28f, .58f).Fade(kTeal, kMint).With(Glossy());
+  Shape can = Cone(.34f, .28f, .58f).Fade(kSky, Lighter(kSky, .35f)).With(Glossy());
   can += (Ring(.285f, .028f).At(0, .58f, 0) + Ring(.34f, .026f).At(0, .026f, 0)).Paint(kYellow);
   can += Dome(.27f, .1f).Paint(kPine).At(0, .57f, 0);
   can += Tube(Curve({{.27f, .5f, 0}, {.44f, .52f, 0}, {.5f, .34f, 0}, {.32f, .14f, 0}}), .035f).Paint(kYellow);
   const Shape rose = Cone(.04f, .1f, .08f).Paint(kYellow) + Dome(.085f, .02f).Paint(kCream).At(0, .078f, 0);
-  can += Rod({-.28f, .18f, 0}, {-.48f, .52f, -.03f}, .065f, .038f).Paint(kMint).With(Glossy()) +
+  can += Rod({-.28f, .18f, 0}, {-.48f, .52f, -.03f}, .065f, .038f).Paint(kSky).With(Glossy()) +
          rose.Along({-.65f, .8f, -.35f}).At(-.47f, .51f, -.03f);
   can += OnWall(RoundWindow(.058f), .295f, 0, .445f) + OnWall(ArchWindow(.085f), .317f, 46, .27f).Paired();
   can += TallFlower({-.2f, .77f, -.08f}, .11f, kPink, kYellow) + TallFlower({.2f, .75f, -.08f}, .1f, kLilac, kCream) +
@@ -47,7 +47,7 @@ Shape Gem(float radius, Hex color) {
 }
 
 Piece JewelBox() {
-  Shape box = Box({.74f, .43f, .52f}, .04f).Fade(kPlum, kLilac).Grounded();
+  Shape box = Box({.74f, .43f, .52f}, .04f).Fade(Mix(kPlum, kLilac, .7f), Lighter(kLilac, .3f)).Grounded();
   box += Slab(ArchOutline(.56f, .29f), .78f, .035f).Turn(0, 90, 0).Fade(kRose, kPink).With(Glossy()).At(0, .43f, 0);
   const Shape strap =
       Tube(Arc(.28f, -90, 90), .024f).Turn(0, 90, 0).At(.27f, .44f, 0) + Ball(.05f).At(.34f, .035f, -.24f);
@@ -119,8 +119,10 @@ Piece Seashell() {
   shell += Lathe({{.28f, 0}, {.33f, .2f}, {.24f, .46f}, {0, .5f}}).Fade(0xA6EBE6, kMilk).At(0, 0, -.04f);
   shell = shell.With(Glossy()) + OnWall(RoundWindow(.048f, kLilac), .305f, 45, .24f).Paired().At(0, 0, -.04f);
   shell += PianoSteps().At(0, 0, -.52f) + Star(.06f).Paint(kCoral).Turn(30, 0, 15).At(.14f, .42f, -.23f);
-  const Shape coral = Rod({0, 0, 0}, {0, .22f, 0}, .024f) +
-                      Tube(Curve({{0, .05f, 0}, {.06f, .09f, 0}, {.07f, .16f, 0}}, 2), .02f).Paired();
+  Shape coral;
+  for (const float degrees : {-42.0f, -15.0f, 12.0f, 38.0f}) {
+    coral += Rod({0, 0, 0}, {0, .19f - std::abs(degrees) * .0015f, 0}, .012f, .03f).Turn(0, 0, degrees);
+  }
   shell += coral.Paint(kCoral).At(-.42f, 0, -.2f) + coral.Scale(.8f).Paint(kYellow).At(.42f, 0, -.22f);
 
   Piece house =

@@ -74,8 +74,8 @@ Shape PalmTree() {
                 .Along(spine(t + .14f) - spine(t))
                 .At(spine(t));
   }
-  const Shape crown = Frond(.36f, .17f, 1.15f).Paint(kPine).Around(5) +
-                      Frond(.27f, .14f, .5f).Paint(kLeaf).Turn(0, 36, 0).Around(5) +
+  const Shape crown = Frond(.36f, .17f, 1.15f).Paint(Mix(kPine, kLeaf, .5f)).Around(5) +
+                      Frond(.27f, .14f, .5f).Paint(Lighter(kLeaf, .15f)).Turn(0, 36, 0).Around(5) +
                       Ball(.036f).Paint(kCocoa).At(0, -.035f, -.05f).Around(3);
   return Swaying(palm + crown.Turn(-10, 0, -10).At(spine(1)), 1.3f);
 }

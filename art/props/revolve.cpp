@@ -26,7 +26,8 @@ Shape Icing(float radius, float depth, int drips, float thickness) {
     const float outer = radius + thickness;
     return {{radius - thickness * 0.3f, hem},  {outer, hem + thickness * 0.8f},
             {outer, -thickness * 0.2f},        {radius, thickness},
-            {radius * 0.7f, thickness * 1.2f}, {0, thickness * 1.2f}};
+            {radius * 0.7f, thickness * 1.2f},
+{radius * 0.3f, thickness * 1.2f}, {0, thickness * 1.2f}};
   });
 }
 

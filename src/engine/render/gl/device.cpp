@@ -112,8 +112,8 @@ void Device::DrawSky(const Material& sky) {
   if (Use(sky.shader(), &sky)) DrawScreenTriangle();
 }
 
-void Device::DrawScreen(GLuint texture, bool smoothEdges) {
-  BeginPass({});
+void Device::DrawScreen(GLuint texture, IVec2 size, bool smoothEdges) {
+  BeginPass({.view = View::OfPixels(size)});
   if (!Use("present", nullptr, smoothEdges ? "#define SMOOTH_EDGES\n" : "")) return;
   glBindTexture(GL_TEXTURE_2D, texture);
   DrawScreenTriangle();

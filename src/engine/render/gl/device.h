@@ -41,7 +41,7 @@ class Device {
   // Covers whatever has not been drawn on.
   void DrawSky(const Material& sky);
   // Replaces the whole target with a texture of its size.
-  void DrawScreen(GLuint texture, bool smoothEdges);
+  void DrawScreen(GLuint texture, IVec2 size, bool smoothEdges);
 
   Uploads& uploads() { return uploads_; }
   const DrawStatistics& statistics() const { return statistics_; }

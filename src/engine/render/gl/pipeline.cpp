@@ -85,7 +85,7 @@ void Pipeline::DrawCamera(const Camera& camera, Target target) {
 
   Bind(target);
   device_.Clear({});
-  device_.DrawScreen(buffers.scene.texture(), !buffers.multisampled);
+  device_.DrawScreen(buffers.scene.texture(), target.size, !buffers.multisampled);
   PaintScreen(&camera, target.size);
 }
 
@@ -93,7 +93,7 @@ void Pipeline::DrawFloor(Target target) {
   const GLuint texture = BuffersFor(target.size).scene.texture();
   Bind(target);
   device_.Clear(kWhite);
-  device_.DrawScreen(texture, false);
+  device_.DrawScreen(texture, target.size, false);
 }
 
 Pipeline::Buffers& Pipeline::BuffersFor(IVec2 size) {

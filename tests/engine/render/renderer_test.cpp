@@ -1,0 +1,205 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/static_scenery.h"
+#include "engine/render/texture.h"
+#include "tests/support/engine_test.h"
+
+namespace bawl {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+class Sketch : public Painter {
+ public:
+  explicit Sketch(std::function<void(DrawList&)> paint) : paint_(std::move(paint)) { stage = PaintStage::OverAll; }
+  void Paint(DrawList& list, const View&) override { paint_(list); }
+
+ private:
+  std::function<void(DrawList&)> paint_;
+};
+
+// A 100 pixel screen that shows the square from -5 to 5, so that a unit is ten pixels.
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    device.window.Push(platform::ResizeInput{{100, 100}});
+    camera = AddCamera(kBlue);
+  }
+
+  Camera& AddCamera(Color background) {
+    auto& added = stage->AddChild("Camera", {0, 0, -5}).Add<Camera>();
+    added.orthographic = true;
+    added.narrowestAspect = 1;
+    added.background = background;
+    return added;
+  }
+
+  static std::shared_ptr<Material> Unlit(Color color) {
+    auto material = std::make_shared<Material>("unlit");
+    material->SetColor("_MainColor", color);
+    return material;
+  }
+
+  MeshRenderer& AddTile(Vec3 at, std::shared_ptr<Material> material, float side = 2) {
+    return stage->AddChild("Tile", at).Add<MeshRenderer>(Mesh::Quad(Vec2(side)), MaterialList{std::move(material)});
+  }
+
+  Color ColorAt(float x, float y) {
+    return ToColor(engine().renderer().CaptureScreen().At(static_cast<int>(50 + 10 * x), static_cast<int>(50 + 10 * y)));
+  }
+  int DrawCalls() {
+    engine().renderer().CaptureScreen();
+    return engine().renderer().statistics().drawCalls;
+  }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(RendererTest, NeedsNoGraphicsUntilAPictureIsAskedFor) {
+  AddTile({3, 3, 0}, Unlit(kRed));
+  engine().RunFrame();
+  EXPECT_FALSE(device.window.HasGraphics());
+  EXPECT_EQ(ColorAt(3, 3), kRed);
+  EXPECT_EQ(ColorAt(-3, 3), kBlue);
+  EXPECT_EQ(ColorAt(3, -3), kBlue);
+}
+
+TEST_F(RendererTest, ShowsFrontsOnlyEvenInAMirrorAndSkipsWhatItCannotSee) {
+  AddTile({-3, 0, 0}, Unlit(kRed)).node().SetLocalEuler({0, 180, 0});
+  AddTile({3, 0, 0}, Unlit(kRed)).node().SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(ColorAt(-3, 0), kBlue);
+  EXPECT_EQ(ColorAt(3, 0), kRed);
+
+  const int before = DrawCalls();
+  AddTile({40, 0, 0}, Unlit(kRed));
+  AddTile({0, 0, 0}, Unlit({1, 0, 0, 0}));
+  AddTile({0, 3, 0}, Unlit(kRed)).node().layer = Layer::Ui;
+  camera->cullingMask = ~MaskOf(Layer::Ui);
+  EXPECT_EQ(DrawCalls(), before);
+}
+
+TEST_F(RendererTest, AnOwnMaterialLeavesTheSharedOneAlone) {
+  const auto shared = Unlit(kRed);
+  AddTile({-3, 0, 0}, shared);
+  AddTile({3, 0, 0}, shared).material().SetColor("_MainColor", kGreen);
+  EXPECT_EQ(ColorAt(-3, 0), kRed);
+  EXPECT_EQ(ColorAt(3, 0), kGreen);
+}
+
+TEST_F(RendererTest, MergedSceneryIsOneCallAndStillFollowsEveryChange) {
+  camera->lighting.shadowRadius = 0;
+  stage->Add<StaticScenery>().cellSize = kInfinity;
+  MeshRenderer& moved = AddTile({-3, 3, 0}, Unlit(kRed));
+  const int forOne = DrawCalls();
+  MeshRenderer& hidden = AddTile({0, 3, 0}, Unlit(kGreen));
+  MeshRenderer& repainted = AddTile({3, 3, 0}, Unlit(kRed));
+  MeshRenderer& destroyed = AddTile({3, 0, 0}, Unlit(kRed));
+  EXPECT_EQ(DrawCalls(), forOne);
+  EXPECT_EQ(ColorAt(0, 3), kGreen);
+
+  moved.node().SetLocalPosition({-3, -3, 0});
+  hidden.node().SetActive(false);
+  repainted.SetSharedMaterial(Unlit(kGreen));
+  destroyed.node().Destroy();
+  RunFrames();
+  EXPECT_EQ(ColorAt(-3, 3), kBlue);
+  EXPECT_EQ(ColorAt(-3, -3), kRed);
+  EXPECT_EQ(ColorAt(0, 3), kBlue);
+  EXPECT_EQ(ColorAt(3, 3), kGreen);
+  EXPECT_EQ(ColorAt(3, 0), kBlue);
+}
+
+TEST_F(RendererTest, AKeptShadowMovesWithItsCaster) {
+  camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
+  stage->Add<StaticScenery>();
+  AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 10);
+  Node& caster = AddTile({-2, 2, 0}, Material::Toy(kRed)).node();
+  EXPECT_LT(ColorAt(0, 2).g, ColorAt(0, -2).g - 0.05f);
+  caster.SetLocalPosition({-2, -2, 0});
+  EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 2).g - 0.05f);
+}
+
+TEST_F(RendererTest, ASkinnedMeshFollowsItsJointsByName) {
+  Geometry quad;
+  Mesh::Quad(Vec2(2))->AppendSection(0, Mat4(1), quad);
+  auto& renderer = stage->AddChild("Body", {50, 0, 0}).Add<MeshRenderer>(
+      std::make_shared<Mesh>("Body", std::span(&quad, 1), std::vector<Joint>{{.name = "Arm"}}), MaterialList{Unlit(kRed)});
+  renderer.skeleton = stage;
+  stage->AddChild("Arm", {3, 3, 0});
+  EXPECT_EQ(ColorAt(3, 3), kRed);
+}
+
+TEST_F(RendererTest, PixelsWrittenAfterTheFirstDrawReachTheScreen) {
+  auto& sprite = Place<SpriteRenderer>();
+  sprite.texture = Texture::FromFile(Image(8, 8, kRed).EncodePng());
+  sprite.size = Vec2(8);
+  EXPECT_EQ(ColorAt(2, 2), kRed);
+  sprite.texture->Write(4, 4, Image(9, 9, kGreen));
+  EXPECT_EQ(ColorAt(2, 2), kGreen);
+  EXPECT_EQ(ColorAt(-2, 2), kRed);
+  EXPECT_EQ(ColorAt(2, -2), kRed);
+}
+
+TEST_F(RendererTest, OverlaysDrawOnTopAndTargetsCanBeShown) {
+  Camera& filming = AddCamera(kGreen);
+  filming.cullingMask = 0;
+  filming.targetTexture = std::make_shared<Texture>(Image(16, 16));
+  Camera& overlay = AddCamera(kWhite);
+  overlay.isOverlay = true;
+  overlay.cullingMask = MaskOf(Layer::Ui);
+  camera->cullingMask = MaskOf(Layer::Default);
+  camera->overlays = {overlay};
+
+  AddTile({0, 0, 0}, Unlit(kRed), 6);
+  MeshRenderer& monitor = AddTile({0, 0, 9}, Unlit(kWhite));
+  monitor.node().layer = Layer::Ui;
+  monitor.material().SetTexture("_MainTex", filming.targetTexture);
+  EXPECT_EQ(ColorAt(0, 0), kGreen);
+  EXPECT_EQ(ColorAt(2, 2), kRed);
+  EXPECT_EQ(ColorAt(4, 4), kBlue);
+}
+
+TEST_F(RendererTest, MasksAndClipsNestAndEnd) {
+  stage->Add<Sketch>([](DrawList& list) {
+    const auto fill = [&](Vec2 min, Vec2 max, Color color) { list.AddQuad(min, max, {0, 0}, {1, 1}, color); };
+    for (const Vec2& corner : {Vec2(50, 100), Vec2(100, 50)}) {
+      list.BeginMask();
+      fill({0, 0}, corner, kWhite);
+      list.EndMask();
+    }
+    fill({0, 0}, {100, 100}, kRed);
+    list.PopMask();
+    list.PushClip({0, 80}, {100, 100});
+    fill({0, 0}, {100, 100}, kGreen);
+    list.PopClip();
+    list.PopMask();
+    fill({80, 0}, {100, 20}, kGreen);
+  });
+  EXPECT_EQ(ColorAt(-2, -2), kRed);
+  EXPECT_EQ(ColorAt(-2, 2), kBlue);
+  EXPECT_EQ(ColorAt(2, -2), kBlue);
+  EXPECT_EQ(ColorAt(-2, 4), kGreen);
+  EXPECT_EQ(ColorAt(2, 4), kBlue);
+  EXPECT_EQ(ColorAt(4, -4), kGreen);
+}
+
+TEST_F(RendererTest, AMissingShaderIsAFaultAndTheRestIsStillDrawn) {
+  AddTile({-3, 0, 0}, std::make_shared<Material>("velvet"));
+  AddTile({3, 0, 0}, Unlit(kRed));
+  EXPECT_EQ(ColorAt(3, 0), kRed);
+  EXPECT_THAT(log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("velvet")));
+}
+
+TEST(ImageTest, RefusesWhatIsNotAPictureOrClaimsToBeHuge) {
+  std::string file = Image(2, 2, kRed).EncodePng();
+  EXPECT_FALSE(Image::Decode(file.substr(0, 40)));
+  EXPECT_FALSE(Image::Decode("<html>"));
+  constexpr size_t kWidthAt = 16;
+  file[kWidthAt + 2] = 0x7F;
+  EXPECT_FALSE(Image::Measure(file));
+}
+
+}  // namespace
+}  // namespace bawl
