@@ -19,7 +19,8 @@ Piece CakeHouse() {
   cake += OnWall(Ball(.026f).Paint(kMint), .19f, 0, .755f).Around(4) +
           OnWall(Ball(.026f).Paint(kYellow), .19f, 45, .755f).Around(4);
   cake += OnWall(RoundWindow(.062f), .4f, 42, .22f).Paired() + OnWall(HeartWindow(.058f, kBlush), .262f, 0, .575f);
-  for (int band = 0; band < 5; ++band) cake += Cylinder(.038f, .036f).Paint(band % 2 ? kMilk : kSky).At(0, .73f + .034f * band, 0);
+  for (int band = 0; band < 5; ++band)
+    cake += Cylinder(.038f, .036f).Paint(band % 2 ? kMilk : kSky).At(0, .73f + .034f * band, 0);
 
   Piece house = Building("Cake", cake, {.at = {0, .02f, -.425f}, .door = kRose}, 1.16f);
   house.Child("Pulse", {0, .9f, 0})
@@ -68,7 +69,9 @@ Shape Bone(float length) {
 }
 
 Piece KennelHouse() {
-  Shape kennel = Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f).Paint(0xFFF6DC).With(Satin().Named("Plaster").Set("_Glow", .45f));
+  Shape kennel = Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f)
+                     .Paint(0xFFF6DC)
+                     .With(Satin().Named("Plaster").Set("_Glow", .45f));
   for (int course = 0; course < 4; ++course) {
     kennel += Box({.19f, .06f, .7f}, .028f)
                   .Paint(course % 2 ? kTeal : kMint)

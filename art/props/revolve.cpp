@@ -24,10 +24,13 @@ Shape Icing(float radius, float depth, int drips, float thickness) {
     const float tongue = 0.5f - 0.5f * std::cos(angle * drips);
     const float hem = -depth * (0.35f + 0.65f * std::sqrt(tongue) * (0.85f + 0.15f * std::sin(angle * 5)));
     const float outer = radius + thickness;
-    return {{radius - thickness * 0.3f, hem},  {outer, hem + thickness * 0.8f},
-            {outer, -thickness * 0.2f},        {radius, thickness},
+    return {{radius - thickness * 0.3f, hem},
+            {outer, hem + thickness * 0.8f},
+            {outer, -thickness * 0.2f},
+            {radius, thickness},
             {radius * 0.7f, thickness * 1.2f},
-{radius * 0.3f, thickness * 1.2f}, {0, thickness * 1.2f}};
+            {radius * 0.3f, thickness * 1.2f},
+            {0, thickness * 1.2f}};
   });
 }
 

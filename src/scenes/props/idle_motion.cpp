@@ -7,7 +7,11 @@ namespace {
 
 template <class Value>
 void Swing(Node& node, Property<Value> property, Value change, float seconds) {
-  node.Add<Component>().Tweens().By(std::move(property), change, seconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Tween::Loop::Yoyo);
+  node.Add<Component>()
+      .Tweens()
+      .By(std::move(property), change, seconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
 }
 
 // Calls `pose` with a number that runs from 0 to 1, over and over.

@@ -24,16 +24,17 @@ void AddClouds(Node& island) {
     Vec3 position;
     float scale, crossing;
   };
-  for (const auto& [position, scale, crossing] : {Puff{{-4.6f, 1.2f, 5}, 1.3f, 230}, Puff{{-2.3f, 1.55f, 5.4f}, 1, 290},
-                                                  Puff{{0.4f, 1.4f, 6}, 1.5f, 260}, Puff{{3.6f, 1.15f, 5.2f}, 1.1f, 210},
-                                                  Puff{{6.2f, 1.5f, 5.7f}, 1.4f, 275}}) {
+  for (const auto& [position, scale, crossing] :
+       {Puff{{-4.6f, 1.2f, 5}, 1.3f, 230}, Puff{{-2.3f, 1.55f, 5.4f}, 1, 290}, Puff{{0.4f, 1.4f, 6}, 1.5f, 260},
+        Puff{{3.6f, 1.15f, 5.2f}, 1.1f, 210}, Puff{{6.2f, 1.5f, 5.7f}, 1.4f, 275}}) {
     idle::Drift(PlaceModel(island, "props/cloud", position).SetLocalScale(scale), kSkyEdge, crossing);
   }
 }
 
 Node& AddMeadow(Node& scene) {
   Node& island = PlaceModel(scene, "islands/meadow");
-  AddEffect(island, "Petals", effects::Falling(Speck::Petal, {Rgb(0xFFC2D8), Rgb(0xFFF0F5)}, kWeatherArea, 4), kWeatherCenter);
+  AddEffect(island, "Petals", effects::Falling(Speck::Petal, {Rgb(0xFFC2D8), Rgb(0xFFF0F5)}, kWeatherArea, 4),
+            kWeatherCenter);
   idle::Drift(idle::Bob(PlaceModel(island, "props/hot_air_balloon", {2.3f, 1.05f, 3}), 0.1f, 3), kSkyEdge, 200);
   idle::Drift(Afloat(island, "props/sailing_boat", {-3.2f, 0, 3}, 1.4f), kSeaEdge, 110);
   Afloat(island, "props/duck", {-2.02f, 0, -1.3f}, 0.9f).SetLocalScale(1.1f);
@@ -53,7 +54,8 @@ Node& AddSnow(Node& scene) {
 
 Node& AddTropics(Node& scene) {
   Node& island = PlaceModel(scene, "islands/tropics");
-  AddEffect(island, "SunMotes", effects::Falling(Speck::Sparkle, {Rgb(0xFFF6C2), kWhite}, kWeatherArea, 4), kWeatherCenter);
+  AddEffect(island, "SunMotes", effects::Falling(Speck::Sparkle, {Rgb(0xFFF6C2), kWhite}, kWeatherArea, 4),
+            kWeatherCenter);
   Node& whale = idle::Drift(Afloat(island, "props/whale", {-3.1f, 0, 2.4f}, 1.6f).SetLocalScale(1.2f), kSeaEdge, 130);
   AddEffect(whale.At("Spout"), "Spray", effects::Fountain());
   Afloat(island, "props/sailing_boat", {2.15f, 0, -1.22f}, 1.2f).SetLocalScale(0.8f);

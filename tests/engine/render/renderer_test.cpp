@@ -47,7 +47,8 @@ class RendererTest : public EngineTest {
   }
 
   Color ColorAt(float x, float y) {
-    return ToColor(engine().renderer().CaptureScreen().At(static_cast<int>(50 + 10 * x), static_cast<int>(50 + 10 * y)));
+    return ToColor(
+        engine().renderer().CaptureScreen().At(static_cast<int>(50 + 10 * x), static_cast<int>(50 + 10 * y)));
   }
   int DrawCalls() {
     engine().renderer().CaptureScreen();
@@ -124,8 +125,10 @@ TEST_F(RendererTest, AKeptShadowMovesWithItsCaster) {
 TEST_F(RendererTest, ASkinnedMeshFollowsItsJointsByName) {
   Geometry quad;
   Mesh::Quad(Vec2(2))->AppendSection(0, Mat4(1), quad);
-  auto& renderer = stage->AddChild("Body", {50, 0, 0}).Add<MeshRenderer>(
-      std::make_shared<Mesh>("Body", std::span(&quad, 1), std::vector<Joint>{{.name = "Arm"}}), MaterialList{Unlit(kRed)});
+  auto& renderer =
+      stage->AddChild("Body", {50, 0, 0})
+          .Add<MeshRenderer>(std::make_shared<Mesh>("Body", std::span(&quad, 1), std::vector<Joint>{{.name = "Arm"}}),
+                             MaterialList{Unlit(kRed)});
   renderer.skeleton = stage;
   stage->AddChild("Arm", {3, 3, 0});
   EXPECT_EQ(ColorAt(3, 3), kRed);
