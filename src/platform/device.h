@@ -5,11 +5,11 @@
 
 namespace bawl::platform {
 
+// A number that the system does not tell is 0.
 struct DeviceInfo {
-  std::string model;
-  std::string operatingSystem;
+  std::string processorType;
+  int processorMhz = 0;
   int memoryMb = 0;
-  int processorCount = 0;
 };
 
 // What the device is, and the way out to its browser.

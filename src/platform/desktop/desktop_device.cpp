@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -42,10 +43,9 @@ DesktopDevice::DesktopDevice(std::string_view language, const std::filesystem::p
 DeviceInfo DesktopDevice::Info() const {
   utsname system{};
   uname(&system);
-  return {.model = fmt::format("Desktop {}", system.machine),
-          .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
-          .memoryMb = SDL_GetSystemRAM(),
-          .processorCount = SDL_GetCPUCount()};
+  int kilohertz = 0;
+  std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz;
+  return {.processorType = system.machine, .processorMhz = kilohertz / 1000, .memoryMb = SDL_GetSystemRAM()};
 }
 
 bool DesktopDevice::Launch(const std::string& address) {

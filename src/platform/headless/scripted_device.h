@@ -12,7 +12,7 @@ class ScriptedDevice final : public Device {
  public:
   std::string Locale() const override { return locale; }
   std::string Id() const override { return "00000000000000000000000000000001"; }
-  DeviceInfo Info() const override { return {"Headless", "None", 4096, 4}; }
+  DeviceInfo Info() const override { return {"virtual", 1000, 4096}; }
 
   std::string locale = "en";
   std::vector<std::string> openedAddresses;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "app/data/game_records.h"
+#include "core/singleton_scriptable_object.h"
+
+namespace bawl {
+
+class DataReader;
+
+// The decorations that each doll's house can take. Nothing in play reads them.
+class HouseInfoData : public SingletonScriptableObject<HouseInfoData> {
+ public:
+  static constexpr const char* kFile = "data/houses.json";
+
+  struct HouseInfo {
+    Structs::Babies baby{};
+    std::vector<DecorationItemInfo> decorations;
+  };
+
+  std::vector<HouseInfo> houses;
+};
+
+void ReadFields(DataReader& in, HouseInfoData& data);
+
+}  // namespace bawl
