@@ -4,13 +4,13 @@
 
 #include "app/data/game_records.h"
 #include "app/data/lookup.h"
-#include "core/singleton_scriptable_object.h"
+#include "app/data/data_asset.h"
 
 namespace bawl {
 
 // The game's tables and the tuning of the dolls' needs, read once and never changed. A lookup by value gives the first
 // match or null; a lookup by index throws outside its list.
-class GameInfoManager : public SingletonScriptableObject<GameInfoManager> {
+class GameInfoManager : public DataAsset<GameInfoManager> {
  public:
   static constexpr const char* kFile = "data/game_info.json";
 

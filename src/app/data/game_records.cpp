@@ -38,7 +38,7 @@ void ReadWearable(DataReader& in, WearableInfo<Item>& wearable) {
 
 }  // namespace
 
-const CostumeItemInfo* BabyData::GetCostumeBase() const { return GameInfoManager::Instance().GetCostume(costumeBase); }
+const CostumeItemInfo* BabyData::GetCostumeBase() const { return GameInfoManager::Instance()->GetCostume(costumeBase); }
 
 void ReadFields(DataReader& in, WorldData& world) {
   ReadIdentity(in, "world", world.world, world.name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singleton_scriptable_object.h"
+#include "app/data/data_asset.h"
 #include "engine/math.h"
 #include "engine/tween/ease.h"
 
@@ -9,7 +9,7 @@ namespace bawl {
 class DataReader;
 
 // Tuning that belongs to no one scene. Times are in seconds.
-class GameSettings : public SingletonScriptableObject<GameSettings> {
+class GameSettings : public DataAsset<GameSettings> {
  public:
   static constexpr const char* kFile = "data/game_settings.json";
 

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "app/data/game_records.h"
-#include "core/singleton_scriptable_object.h"
+#include "app/data/data_asset.h"
 
 namespace bawl {
 
 class DataReader;
 
 // The decorations that each doll's house can take. Nothing in play reads them.
-class HouseInfoData : public SingletonScriptableObject<HouseInfoData> {
+class HouseInfoData : public DataAsset<HouseInfoData> {
  public:
   static constexpr const char* kFile = "data/houses.json";
 

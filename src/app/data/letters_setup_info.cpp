@@ -23,7 +23,7 @@ static void ReadFields(DataReader& in, LettersSetupInfo::BabyLetterSetup& setup)
 
 void ReadFields(DataReader& in, LettersSetupInfo& letters) {
   in.Required("lettersSetups", letters.lettersSetups);
-  for (const BabyData& baby : GameInfoManager::Instance().babies) {
+  for (const BabyData& baby : GameInfoManager::Instance()->babies) {
     if (!letters.GetLetterSetup(baby.babyName)) in.Reject("lettersSetups", "expected a record of " + baby.name);
   }
 }

@@ -3,7 +3,7 @@
 #include "app/data/game_info_manager.h"
 #include "app/game_manager.h"
 #include "app/player/player_manager.h"
-#include "core/utils/tolvane_utils.h"
+#include "core/util/tolvane_utils.h"
 #include "engine/engine.h"
 #include "platform/device.h"
 
@@ -82,7 +82,7 @@ void AnalyticsManager::FirstOpen() {
 
 void AnalyticsManager::HappinessGain(const std::string& gainType) {
   Send("happiness_gain", {}, [&](Parameters& parameters) {
-    const auto* baby = GameInfoManager::Instance().GetBaby(currentBaby());
+    const auto* baby = GameInfoManager::Instance()->GetBaby(currentBaby());
     if (!baby) throw std::out_of_range("the current doll has no record");
     parameters.push_back({"current_baby", ToString(baby->babyName)});
     parameters.push_back({"gain_type", gainType});
