@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "app/sound/sound_bank.h"
+#include "app/data/check_game_data.h"
 #include "core/run_state.h"
 #include "core/singleton/singleton.h"
 #include "core/singleton/singleton_scriptable_object.h"
@@ -8,6 +9,8 @@
 #include "core/util/player_prefs_x.h"
 #include "core/util/tolvane_utils.h"
 #include "engine/scene/scenes.h"
+#include "platform/paths.h"
+#include "services/analytics/qv_analytics_manager.h"
 
 namespace bawl {
 namespace {
@@ -20,6 +23,7 @@ void AttachStatics(Engine& engine) {
   SoundBank::Attach(engine);
   TimeScaleManager::Attach(engine);
   TolvaneUtils::Attach(platform);
+  QVAnalyticsManager::Attach(platform.paths.data);
 }
 
 void DefineScenes(Scenes& scenes) {}
@@ -30,6 +34,7 @@ Game::StaticsReset::~StaticsReset() { RunStateBase::ResetAll(); }
 
 Game::Game(const platform::Platform& platform, uint64_t seed) : running(platform, seed) {
   AttachStatics(running);
+  CheckGameData(running.resources());
   DefineScenes(running.scenes());
 }
 

@@ -29,9 +29,6 @@ static void ReadFields(DataReader& in, CinemaInfo::Season& season) {
   in.Required("frUrl", season.frUrl);
 }
 
-void ReadFields(DataReader& in, CinemaInfo& info) {
-  in.Required("seasons", info.seasons);
-}
-
+void ReadFields(DataReader& in, CinemaInfo& info) { in.Required("seasons", info.seasons); }
 
 }  // namespace bawl

@@ -15,12 +15,12 @@ struct CinemaInfo {
     std::string GetLocalizeUrl(std::string_view languageCode, std::string_view languageName) const;
 
     int index = 0;
-  std::string esUrl;
-  std::string enUrl;
-  std::string deUrl;
-  std::string itUrl;
-  std::string frUrl;
-};
+    std::string esUrl;
+    std::string enUrl;
+    std::string deUrl;
+    std::string itUrl;
+    std::string frUrl;
+  };
 
   std::vector<Season> seasons;
 };

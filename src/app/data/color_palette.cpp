@@ -20,5 +20,4 @@ void ReadFields(DataReader& in, ColorPalette& palette) {
   in.Required("edgeDark", palette.edgeDark);
 }
 
-
 }  // namespace bawl

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/data/data_asset.h"
 #include "app/data/game_records.h"
 #include "app/data/lookup.h"
-#include "app/data/data_asset.h"
 
 namespace bawl {
 

@@ -48,5 +48,4 @@ void ReadFields(DataReader& in, GameSettings& settings) {
   in.Required("colorSettings", settings.colorSettings);
 }
 
-
 }  // namespace bawl

@@ -9,9 +9,6 @@ static void ReadFields(DataReader& in, HouseInfoData::HouseInfo& house) {
   in.Required("decorations", house.decorations);
 }
 
-void ReadFields(DataReader& in, HouseInfoData& data) {
-  in.Required("houses", data.houses);
-}
-
+void ReadFields(DataReader& in, HouseInfoData& data) { in.Required("houses", data.houses); }
 
 }  // namespace bawl

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/data/game_records.h"
 #include "app/data/data_asset.h"
+#include "app/data/game_records.h"
 
 namespace bawl {
 

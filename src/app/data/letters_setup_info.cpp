@@ -28,5 +28,4 @@ void ReadFields(DataReader& in, LettersSetupInfo& letters) {
   }
 }
 
-
 }  // namespace bawl

@@ -14,16 +14,16 @@ struct LettersSetupInfo {
   static constexpr const char* kFile = "data/letters.json";
 
   struct BabyLetterSetup {
-  Structs::Babies baby{};
-  std::string pattern;  // A sprite.
-  Color colorTop;
-  Color colorBot;
-  Color colorBorder;
-  Color topLeft;
-  Color topRight;
-  Color botLeft;
-  Color botRight;
-};
+    Structs::Babies baby{};
+    std::string pattern;  // A sprite.
+    Color colorTop;
+    Color colorBot;
+    Color colorBorder;
+    Color topLeft;
+    Color topRight;
+    Color botLeft;
+    Color botRight;
+  };
 
   // Null for a doll that has none.
   const BabyLetterSetup* GetLetterSetup(Structs::Babies babyId) const;

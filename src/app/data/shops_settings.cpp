@@ -25,5 +25,4 @@ void ReadFields(DataReader& in, ShopsSettings& settings) {
   if (settings.languageShops.empty()) in.Reject("languageShops", "expected at least one language");
 }
 
-
 }  // namespace bawl

@@ -1,4 +1,5 @@
-// What the child owns, a record to each item of the game's data and in the same order. Field names are keys of the save.
+// What the child owns, a record to each item of the game's data and in the same order. Field names are keys of the
+// save.
 #pragma once
 
 #include <vector>

@@ -54,14 +54,14 @@ void PlayerManager::ManageVersionChangeData() {
   };
   if (lastAppVersion == PlayerData::kNeverRun) {
     SetMoney(starterMoney);
-  } else if (isOlderThan(platform::Version())) {
+  } else if (isOlderThan(platform::AppVersion())) {
     if (isOlderThan(kFirstVersionWithCoins)) SetMoney(std::max(money(), starterMoney));
     if (isOlderThan(kFirstVersionWithPricedClothes)) {
       itemManager->GenerateDefaultClothingItems();
       babyManager->ResetAllBabies();
     }
   }
-  lastAppVersion = platform::Version();
+  lastAppVersion = platform::AppVersion();
   Save();
 }
 

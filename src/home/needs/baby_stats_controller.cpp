@@ -15,10 +15,14 @@ float* NeedOf(Babies baby, Stats stat) { return PlayerManager::instance->babyMan
 float LossPerMinute(Stats stat) {
   const GameInfoManager& info = *GameInfoManager::Instance();
   switch (stat) {
-    case Stats::DirtyLevel: return info.dirtyPercentLostPerMin;
-    case Stats::HungryLevel: return info.hungryPercentLostPerMin;
-    case Stats::SleepLevel: return info.sleepPercentLostPerMin;
-    case Stats::BoringLevel: return info.boringPercentLostPerMin;
+    case Stats::DirtyLevel:
+      return info.dirtyPercentLostPerMin;
+    case Stats::HungryLevel:
+      return info.hungryPercentLostPerMin;
+    case Stats::SleepLevel:
+      return info.sleepPercentLostPerMin;
+    case Stats::BoringLevel:
+      return info.boringPercentLostPerMin;
   }
   return 0;
 }

@@ -18,7 +18,8 @@ void TimeManager::CheckTime() {
   if (minutes == 0) return;
   for (const BabyInfo& baby : PlayerManager::instance->babyManager->babies) {
     if (CheckBlockTime(baby)) continue;
-    for (const auto& stat : kMembers<Structs::Stats>) BabyStatsController::ReduceStat(baby.babyName, stat.value, minutes);
+    for (const auto& stat : kMembers<Structs::Stats>)
+      BabyStatsController::ReduceStat(baby.babyName, stat.value, minutes);
   }
   BabyStatsController::Save();
   EventsManager::CastCheckTime();

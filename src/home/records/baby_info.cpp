@@ -8,10 +8,14 @@ bool BabyInfo::AreAllNeedsFull() const {
 
 float* BabyInfo::Need(Structs::Stats stat) {
   switch (stat) {
-    case Structs::Stats::DirtyLevel: return &dirtyLevel;
-    case Structs::Stats::HungryLevel: return &hungryLevel;
-    case Structs::Stats::SleepLevel: return &sleepLevel;
-    case Structs::Stats::BoringLevel: return &boringLevel;
+    case Structs::Stats::DirtyLevel:
+      return &dirtyLevel;
+    case Structs::Stats::HungryLevel:
+      return &hungryLevel;
+    case Structs::Stats::SleepLevel:
+      return &sleepLevel;
+    case Structs::Stats::BoringLevel:
+      return &boringLevel;
   }
   return nullptr;
 }
