@@ -1,7 +1,7 @@
 #include "scenes/game.h"
 
-#include "app/sound/sound_bank.h"
 #include "app/data/check_game_data.h"
+#include "app/sound/sound_bank.h"
 #include "core/run_state.h"
 #include "core/singleton/singleton.h"
 #include "core/singleton/singleton_scriptable_object.h"
