@@ -1,8 +1,8 @@
 #include "services/analytics/analytics_manager.h"
 
 #include "app/data/game_info_manager.h"
-#include "app/game_manager.h"
 #include "app/player/player_manager.h"
+#include "app/shell/game_manager.h"
 #include "core/util/tolvane_utils.h"
 #include "engine/engine.h"
 #include "platform/device.h"

@@ -1,4 +1,4 @@
-#include "app/game_manager.h"
+#include "app/shell/game_manager.h"
 #include "home/needs/baby_stats_controller.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
