@@ -77,8 +77,8 @@ void ReadFields(DataReader& in, HandsItemInfo& accessory) {
 
 void ReadFields(DataReader& in, BackgroundItemInfo& background) {
   const std::string id = ReadIdentity(in, "item", background.item, background.name);
-  background.icon = "Background" + id;
-  background.image = "textures/backgrounds/" + id + ".png";
+  background.image = "Backdrop" + id;
+  background.icon = background.image + "Icon";
   in.Optional("icon", background.icon);
   in.Optional("image", background.image);
   ReadOwnership(in, background);

@@ -64,7 +64,7 @@ struct BackgroundItemInfo {
   bool owned = false;
   bool premium = false;
   std::string icon;
-  std::string image;  // A texture: it is too large for the atlas.
+  std::string image;
   Structs::BackgroundItems item{};
   int cost = 0;
 };
