@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <SDL.h>
+
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/sdl_microphone.h"
@@ -26,6 +28,14 @@ Paths PathsWithAssets(const DesktopOptions& options) {
         fmt::format("Bawlkins cannot find its assets in {}; ./run.sh makes them.", paths.assets.string()));
   }
   return paths;
+}
+
+// Some drivers fill the terminal with complaints when they are tried and cannot work. The user's own choice of driver,
+// in the environment, still wins over these hints.
+void SkipHopelessDrivers() {
+  std::error_code error;
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+  if (!std::filesystem::exists("/dev/snd", error)) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
 }
 
 std::unique_ptr<Audio> OpenAudio(const Clock& clock) {
@@ -57,7 +67,10 @@ struct DesktopPlatform::Services {
   explicit Services(const DesktopOptions& chosen) : options(chosen) {}
 };
 
-DesktopPlatform::DesktopPlatform(const DesktopOptions& options) : services_(std::make_unique<Services>(options)) {}
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options) {
+  SkipHopelessDrivers();
+  services_ = std::make_unique<Services>(options);
+}
 
 DesktopPlatform::~DesktopPlatform() = default;
 
