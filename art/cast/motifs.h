@@ -1,0 +1,16 @@
+// The little emblems that decorate the cast: on bibs, hats, hair clips, necklaces and shoes.
+#pragma once
+
+#include "art/kit/shape.h"
+
+namespace bawl::art {
+
+enum class Motif {
+  None, Star, Heart, Flower, Bow, Cloud, Moon, Sun, Leaf, Acorn, Shell, Button, Gem, Snowflake, Cherry, Strawberry,
+  Note, Paw, Boat, Butterfly, Palette, Pompom, Drop, Fish, Rainbow, Balloon,
+};
+
+// Upright and facing +z. `color` is its chief colour, for those that have no natural one.
+Shape Emblem(Motif motif, float radius, Hex color);
+
+}  // namespace bawl::art
