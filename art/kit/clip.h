@@ -4,6 +4,8 @@
 //   Clip("Open", .6f).Turn("Lid", {{0, {0, 0, 0}}, {.6f, {100, 0, 0}, Timing::Overshoot}}).Event(.1f, "Creak")
 #pragma once
 
+#include <array>
+#include <bit>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -18,6 +20,16 @@ namespace bawl::art {
 // How a value travels to a key from the one before.
 enum class Timing { Smooth, Linear, SpeedUp, SlowDown, Overshoot, Spring, Jump };
 float Progress(Timing timing, float share);
+
+// Blends anything that is made of floats alone, such as a vector or a whole pose.
+template <typename T>
+T Between(const T& from, const T& to, float share) {
+  using Floats = std::array<float, sizeof(T) / sizeof(float)>;
+  auto blended = std::bit_cast<Floats>(from);
+  const auto target = std::bit_cast<Floats>(to);
+  for (size_t i = 0; i < blended.size(); ++i) blended[i] += (target[i] - blended[i]) * share;
+  return std::bit_cast<T>(blended);
+}
 
 template <typename T>
 struct Key {
@@ -37,8 +49,7 @@ class Track {
           if (next == keys.begin()) return next->value;
           const Key<T>& last = *(next - 1);
           if (next == keys.end()) return last.value;
-          return last.value +
-                 (next->value - last.value) * Progress(next->timing, (time - last.time) / (next->time - last.time));
+          return Between(last.value, next->value, Progress(next->timing, (time - last.time) / (next->time - last.time)));
         }) {}
   Track(T constant) : at_([constant](float) { return constant; }) {}
   template <typename Function>

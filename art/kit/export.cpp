@@ -49,6 +49,11 @@ void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> mo
             }});
 }
 
+void AddMaterial(Cookbook& book, const std::string& path, Finish finish) {
+  const std::string stem = "materials/" + path;
+  book.Add({.name = stem, .run = [=](Oven& oven) { oven.Write(stem + ".json", MaterialFile(finish)); }});
+}
+
 void AddController(Cookbook& book, Controller controller, std::function<Piece()> model) {
   const std::string stem = "animators/" + controller.name;
   book.Add({.name = stem, .inputs = {kKitFolder}, .run = [=](Oven& oven) {

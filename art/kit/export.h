@@ -14,6 +14,9 @@ namespace bawl::art {
 void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading = {},
               std::vector<Finish> spareFinishes = {});
 
+// Bakes "materials/<path>.json".
+void AddMaterial(Cookbook& book, const std::string& path, Finish finish);
+
 // Bakes "animators/<name>.json" and its clips beside it. `model` gives the rest pose of the pieces that they move.
 void AddController(Cookbook& book, Controller controller, std::function<Piece()> model);
 

@@ -18,6 +18,16 @@ Json List(Vec3 v) { return {v.x, v.y, v.z}; }
 Json List(Vec4 v) { return {v.x, v.y, v.z, v.w}; }
 Bytes ToBytes(Vec4 shares) { return Bytes(glm::round(glm::clamp(shares, 0.0f, 1.0f) * 255.0f)); }
 
+Json Describe(const Finish& finish) {
+  Json properties = Json::object();
+  for (const auto& [name, value] : finish.properties) {
+    if (const auto* number = std::get_if<float>(&value)) properties[name] = *number;
+    if (const auto* vector = std::get_if<Vec4>(&value)) properties[name] = List(*vector);
+    if (const auto* path = std::get_if<std::string>(&value)) properties[name] = *path;
+  }
+  return {{"shader", finish.shader}, {"blend", finish.blend}, {"doubleSided", finish.doubleSided}, {"properties", properties}};
+}
+
 // Samples a curve evenly over the clip; one that never changes needs only its two ends.
 template <typename Curve>
 auto Sample(const Clip& clip, Curve curve) {
@@ -37,18 +47,10 @@ class Document {
 
   size_t AddMaterial(const Finish& finish) {
     if (const auto known = materials_.find(finish.name); known != materials_.end()) return known->second;
-    Json properties = Json::object();
-    for (const auto& [name, value] : finish.properties) {
-      if (const auto* number = std::get_if<float>(&value)) properties[name] = *number;
-      if (const auto* vector = std::get_if<Vec4>(&value)) properties[name] = List(*vector);
-      if (const auto* path = std::get_if<std::string>(&value)) properties[name] = *path;
-    }
-    return materials_[finish.name] =
-               Append("materials",
-                      {{"name", finish.name},
-                       {"doubleSided", finish.doubleSided},
-                       {"pbrMetallicRoughness", {{"metallicFactor", 0}}},
-                       {"extras", {{"shader", finish.shader}, {"blend", finish.blend}, {"properties", properties}}}});
+    return materials_[finish.name] = Append("materials", {{"name", finish.name},
+                                                          {"doubleSided", finish.doubleSided},
+                                                          {"pbrMetallicRoughness", {{"metallicFactor", 0}}},
+                                                          {"extras", Describe(finish)}});
   }
 
   void AddClip(const Clip& clip) {
@@ -214,6 +216,8 @@ std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinish
   for (const Finish& finish : spareFinishes) document.AddMaterial(finish);
   return document.File();
 }
+
+std::string MaterialFile(const Finish& finish) { return Describe(finish).dump(1); }
 
 std::string ClipFile(const Piece& model, const std::vector<Clip>& clips) {
   Document document(model, false);

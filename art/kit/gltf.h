@@ -13,6 +13,9 @@ namespace bawl::art {
 // in.
 std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinishes = {});
 
+// A finish by itself, as the JSON text of a material file.
+std::string MaterialFile(const Finish& finish);
+
 // The clips over the model's bare tree of pieces. Each clip's extras say whether it loops, and hold its events and
 // material numbers. Throws when a clip names a piece that the model lacks.
 std::string ClipFile(const Piece& model, const std::vector<Clip>& clips);

@@ -59,6 +59,8 @@ struct Shading {
   Shape surroundings{};
 };
 
+inline const Shading kAlreadyShaded{.reach = -1};
+
 // Bakes ambient occlusion into every shape of the model.
 void Shade(Piece& model, const Shading& shading = {});
 
