@@ -5,7 +5,7 @@
 #pragma once
 
 #include <array>
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -23,12 +23,13 @@ float Progress(Timing timing, float share);
 
 // Blends anything that is made of floats alone, such as a vector or a whole pose.
 template <typename T>
-T Between(const T& from, const T& to, float share) {
-  using Floats = std::array<float, sizeof(T) / sizeof(float)>;
-  auto blended = std::bit_cast<Floats>(from);
-  const auto target = std::bit_cast<Floats>(to);
+T Between(T from, const T& to, float share) {
+  std::array<float, sizeof(T) / sizeof(float)> blended, target;
+  std::memcpy(blended.data(), &from, sizeof(T));
+  std::memcpy(target.data(), &to, sizeof(T));
   for (size_t i = 0; i < blended.size(); ++i) blended[i] += (target[i] - blended[i]) * share;
-  return std::bit_cast<T>(blended);
+  std::memcpy(static_cast<void*>(&from), blended.data(), sizeof(T));
+  return from;
 }
 
 template <typename T>

@@ -173,13 +173,13 @@ Style StyleOf(Hairdo hairdo) {
     case Hairdo::Afro:
       return {Curls(58, .098f, .045f, {{25, 46}, {70, 72}, {105, 112}, {180, 126}})};
     case Hairdo::Knots:
-      for (const auto& [around, down] : {Vec2(0, 18), {80, 46}, {-80, 46}, {110, 84}, {-110, 84}, {180, 55}}) {
+      for (const auto& [around, down] : {std::pair(0, 18), {80, 46}, {-80, 46}, {110, 84}, {-110, 84}, {180, 55}}) {
         style.hair += Ball(.068f).At(SkullPoint(around, down, .085f));
         style.ties += Band(around, down, .03f, .044f);
       }
       break;
     case Hairdo::Spikes:
-      for (const auto& [around, down] : {Vec2(0, 8), {60, 32}, {-60, 32}, {95, 58}, {-95, 58}, {150, 40}, {-150, 40}, {180, 75}}) {
+      for (const auto& [around, down] : {std::pair(0, 8), {60, 32}, {-60, 32}, {95, 58}, {-95, 58}, {150, 40}, {-150, 40}, {180, 75}}) {
         style.hair += Tube(Curve({SkullPoint(around, down + 6, -.02f), SkullPoint(around, down, .05f), SkullPoint(around + 8, down - 7, .115f)}, 2), {.078f, .05f, .012f});
       }
       break;

@@ -62,7 +62,7 @@ void ReadExtras(const tinygltf::Value& extras, ClipSet& set, AnimationClip& clip
   for (const tinygltf::Value& event : items(extras.Get("events"))) {
     clip.events.push_back({static_cast<float>(event.Get("time").GetNumberAsDouble()), text(event, "name")});
   }
-  std::ranges::stable_sort(clip.events, {}, &AnimationClip::Cue::time);
+  std::ranges::sort(clip.events, {}, &AnimationClip::Cue::time);
   for (const tinygltf::Value& number : items(extras.Get("numbers"))) {
     AnimationClip::Curve& curve = CurveFor(set, clip, {text(number, "node"), Kind::MaterialNumber, text(number, "property")});
     const auto& values = items(number.Get("values"));
