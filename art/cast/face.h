@@ -13,8 +13,8 @@ struct Face {
 };
 
 inline constexpr Face kSmiling{.open = .6f}, kLaughing{.blink = 1, .joy = 1, .open = .95f, .flush = .6f},
-    kBlissful{.blink = 1, .joy = 1, .flush = 1}, kAsleep{.blink = 1, .flush = .4f},
-    kGlum{.sad = 1, .frown = 1}, kSurprised{.wide = 1, .open = .75f, .round = 1};
+    kBlissful{.blink = 1, .joy = 1, .flush = 1}, kAsleep{.blink = 1, .flush = .4f}, kGlum{.sad = 1, .frown = 1},
+    kSurprised{.wide = 1, .open = .75f, .round = 1};
 
 // Has the clip drive the piece named "face".
 void Express(Clip& clip, const Track<Face>& face);

@@ -96,39 +96,62 @@ Shape Rainbow() {
 }
 
 Shape Draw(Motif motif, Hex color) {
-  const Shape drop = Lathe({{0, -.055f}, {.045f, -.05f}, {.045f, -.005f}, {.012f, .035f}, {0, .064f}}, 1).Scale(1, 1, .5f);
+  const Shape drop =
+      Lathe({{0, -.055f}, {.045f, -.05f}, {.045f, -.005f}, {.012f, .035f}, {0, .064f}}, 1).Scale(1, 1, .5f);
   switch (motif) {
-    case Motif::None: return {};
-    case Motif::Star: return Star(kRadius * 1.1f).Paint(color);
-    case Motif::Heart: return Heart(kRadius).Paint(color);
-    case Motif::Flower: return Flower(kRadius * 1.05f, color, color == kYellow ? kOrange : kYellow);
-    case Motif::Bow: return Bow(kRadius).Paint(color);
-    case Motif::Cloud: return Cloud(kRadius * 1.1f).Paint(color);
-    case Motif::Moon: return Moon().Paint(color);
+    case Motif::None:
+      return {};
+    case Motif::Star:
+      return Star(kRadius * 1.1f).Paint(color);
+    case Motif::Heart:
+      return Heart(kRadius).Paint(color);
+    case Motif::Flower:
+      return Flower(kRadius * 1.05f, color, color == kYellow ? kOrange : kYellow);
+    case Motif::Bow:
+      return Bow(kRadius).Paint(color);
+    case Motif::Cloud:
+      return Cloud(kRadius * 1.1f).Paint(color);
+    case Motif::Moon:
+      return Moon().Paint(color);
     case Motif::Sun:
       return Puff(StarOutline(kRadius, 9, .68f), .02f).Paint(kOrange) + Egg({.036f, .036f, .02f}).Paint(kYellow);
-    case Motif::Leaf: return Leaf(.12f, .075f).At(0, -.06f, 0).Turn(0, 0, 30).Paint(color);
+    case Motif::Leaf:
+      return Leaf(.12f, .075f).At(0, -.06f, 0).Turn(0, 0, 30).Paint(color);
     case Motif::Acorn:
       return (Egg({.036f, .046f, .036f}).At(0, -.012f, 0).Paint(kToffee) +
               (Dome(.045f, .034f).At(0, .006f, 0) + Rod({0, .03f, 0}, {.006f, .056f, 0}, .007f)).Paint(kCocoa))
           .Scale(1, 1, .6f);
-    case Motif::Shell: return Shell().Paint(color);
-    case Motif::Button: return Button(color);
-    case Motif::Gem: return Gem().Paint(color);
-    case Motif::Snowflake: return Snowflake().Paint(color);
-    case Motif::Cherry: return Cherries();
-    case Motif::Strawberry: return Strawberry();
-    case Motif::Note: return Note().Paint(color);
-    case Motif::Paw: return Paw().Paint(color);
-    case Motif::Boat: return Boat(color);
-    case Motif::Butterfly: return Butterfly(color);
-    case Motif::Palette: return Palette();
-    case Motif::Pompom: return Ball(kRadius * .8f).Paint(color);
-    case Motif::Drop: return drop.Paint(color);
+    case Motif::Shell:
+      return Shell().Paint(color);
+    case Motif::Button:
+      return Button(color);
+    case Motif::Gem:
+      return Gem().Paint(color);
+    case Motif::Snowflake:
+      return Snowflake().Paint(color);
+    case Motif::Cherry:
+      return Cherries();
+    case Motif::Strawberry:
+      return Strawberry();
+    case Motif::Note:
+      return Note().Paint(color);
+    case Motif::Paw:
+      return Paw().Paint(color);
+    case Motif::Boat:
+      return Boat(color);
+    case Motif::Butterfly:
+      return Butterfly(color);
+    case Motif::Palette:
+      return Palette();
+    case Motif::Pompom:
+      return Ball(kRadius * .8f).Paint(color);
+    case Motif::Drop:
+      return drop.Paint(color);
     case Motif::Fish:
       return (Egg({.044f, .033f, .016f}) + Heart(.028f).Turn(0, 0, -90).At(.05f, 0, 0)).Paint(color).At(-.012f, 0, 0) +
              Ball(.006f).At(-.034f, .008f, .012f).Paint(kInk);
-    case Motif::Rainbow: return Rainbow();
+    case Motif::Rainbow:
+      return Rainbow();
     case Motif::Balloon:
       return (Egg({.036f, .042f, .02f}).At(0, .02f, 0) + Ball(.008f).At(0, -.024f, 0)).Paint(color) +
              Tube(Curve({{0, -.026f, 0}, {.007f, -.045f, 0}, {-.004f, -.064f, 0}}, 2), .003f).Paint(kPlum);

@@ -6,8 +6,32 @@
 namespace bawl::art {
 
 enum class Motif {
-  None, Star, Heart, Flower, Bow, Cloud, Moon, Sun, Leaf, Acorn, Shell, Button, Gem, Snowflake, Cherry, Strawberry,
-  Note, Paw, Boat, Butterfly, Palette, Pompom, Drop, Fish, Rainbow, Balloon,
+  None,
+  Star,
+  Heart,
+  Flower,
+  Bow,
+  Cloud,
+  Moon,
+  Sun,
+  Leaf,
+  Acorn,
+  Shell,
+  Button,
+  Gem,
+  Snowflake,
+  Cherry,
+  Strawberry,
+  Note,
+  Paw,
+  Boat,
+  Butterfly,
+  Palette,
+  Pompom,
+  Drop,
+  Fish,
+  Rainbow,
+  Balloon,
 };
 
 // Upright and facing +z. `color` is its chief colour, for those that have no natural one.

@@ -50,7 +50,8 @@ class Track {
           if (next == keys.begin()) return next->value;
           const Key<T>& last = *(next - 1);
           if (next == keys.end()) return last.value;
-          return Between(last.value, next->value, Progress(next->timing, (time - last.time) / (next->time - last.time)));
+          return Between(last.value, next->value,
+                         Progress(next->timing, (time - last.time) / (next->time - last.time)));
         }) {}
   Track(T constant) : at_([constant](float) { return constant; }) {}
   template <typename Function>

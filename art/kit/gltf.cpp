@@ -25,7 +25,10 @@ Json Describe(const Finish& finish) {
     if (const auto* vector = std::get_if<Vec4>(&value)) properties[name] = List(*vector);
     if (const auto* path = std::get_if<std::string>(&value)) properties[name] = *path;
   }
-  return {{"shader", finish.shader}, {"blend", finish.blend}, {"doubleSided", finish.doubleSided}, {"properties", properties}};
+  return {{"shader", finish.shader},
+          {"blend", finish.blend},
+          {"doubleSided", finish.doubleSided},
+          {"properties", properties}};
 }
 
 // Samples a curve evenly over the clip; one that never changes needs only its two ends.

@@ -122,9 +122,9 @@ TEST_F(AnimatorTest, SwappingTheControllerForgetsParametersAndPose) {
 }
 
 TEST_F(AnimatorTest, RefusesAControllerThatNamesWhatIsNotThere) {
-  for (const char* text : {R"({"states": [], "transitions": []})",
-                           R"({"states": [{"name": "A", "clips": ["Nope"]}], "transitions": []})",
-                           R"({"states": [{"name": "A", "clips": ["Shut"]}], "transitions": [{"from": "A", "to": "B"}]})"}) {
+  for (const char* text :
+       {R"({"states": [], "transitions": []})", R"({"states": [{"name": "A", "clips": ["Nope"]}], "transitions": []})",
+        R"({"states": [{"name": "A", "clips": ["Shut"]}], "transitions": [{"from": "A", "to": "B"}]})"}) {
     EXPECT_ANY_THROW(AnimatorController::Parse(text, Controller()->clips)) << text;
   }
 }

@@ -11,7 +11,8 @@ namespace {
 
 Shape Dummy(const Outline& shield, Motif knob) {
   return InMouth(Puff(shield, .034f).Paint(kMain) + Emblem(knob, .028f, kTrim).At(0, .004f, .022f) +
-                 Ring(.032f, .0085f).Turn(70, 0, 0).At(0, -.032f, .034f).Paint(kAccent)).With(Glossy());
+                 Ring(.032f, .0085f).Turn(70, 0, 0).At(0, -.032f, .034f).Paint(kAccent))
+      .With(Glossy());
 }
 
 Shape OverEye(const Shape& shape) { return shape.Turn(0, 20, 0).At(.128f, -.018f, .272f); }
@@ -22,15 +23,16 @@ Shape Spectacles(const Outline& lens, const Shape& trimming = {}) {
   rim.push_back(rim.front());
   const Shape arm = Tube(Curve({{.215f, 0, .24f}, {.292f, .005f, .13f}, {.3f, 0, 0}}, 3), .009f);
   const Shape bridge = Tube(Curve({{-.042f, 0, .303f}, {0, .014f, .305f}, {.042f, 0, .303f}}, 2), .009f);
-  return ((OverEye(Tube(rim, .012f).Paint(kMain) + trimming) + arm.Paint(kMain)).Paired() + bridge.Paint(kMain)).With(Glossy());
+  return ((OverEye(Tube(rim, .012f).Paint(kMain) + trimming) + arm.Paint(kMain)).Paired() + bridge.Paint(kMain))
+      .With(Glossy());
 }
 
 Outline RoundLens() { return FlowerOutline(.094f, 4, 1); }
 
 Shape EyePatch() {
   const Shape patch = Egg({.098f, .092f, .018f}).Paint(kMain) + Emblem(Motif::Star, .04f, kAccent).At(0, 0, .016f);
-  const Path strap{SkullPoint(-70, 58, .04f), SkullPoint(-25, 62, .014f), SkullPoint(8, 78, .008f), SkullPoint(30, 92, .012f),
-                   SkullPoint(62, 104, .026f), SkullPoint(100, 108, .02f)};
+  const Path strap{SkullPoint(-70, 58, .04f), SkullPoint(-25, 62, .014f), SkullPoint(8, 78, .008f),
+                   SkullPoint(30, 92, .012f), SkullPoint(62, 104, .026f), SkullPoint(100, 108, .02f)};
   return OverEye(patch.At(0, 0, -.014f)) + Tube(Curve(strap, 3), .009f).Paint(kMain);
 }
 
@@ -40,7 +42,9 @@ constexpr float kNeckLift = .036f;
 
 Shape Bowtie(float size, Motif knot) {
   return Girdle(.565f, .6f, kNeckLift - .012f, .011f).Paint(kMain) +
-         OnTorso(Bow(size).Paint(kMain) + Emblem(knot, .028f, kAccent).At(0, 0, size * .3f), 0, .535f, kNeckLift + .022f).With(Glossy());
+         OnTorso(Bow(size).Paint(kMain) + Emblem(knot, .028f, kAccent).At(0, 0, size * .3f), 0, .535f,
+                 kNeckLift + .022f)
+             .With(Glossy());
 }
 
 Shape Strung(int count, const std::function<Shape(int)>& bead) {
@@ -52,15 +56,20 @@ Shape Strung(int count, const std::function<Shape(int)>& bead) {
   return beads;
 }
 
-Shape Beads() { return Strung(22, [](int i) { return Ball(.022f).Paint(i % 2 ? kTrim : kMain); }).With(Glossy()); }
+Shape Beads() {
+  return Strung(22, [](int i) { return Ball(.022f).Paint(i % 2 ? kTrim : kMain); }).With(Glossy());
+}
 
 Shape Lei(Motif between) {
   const Detail coarse(0.7f);
-  return Strung(12, [&](int i) { return Emblem(i % 2 ? between : Motif::Flower, .046f, i % 2 ? kTrim : kMain).At(0, 0, i % 2 * .008f); });
+  return Strung(12, [&](int i) {
+    return Emblem(i % 2 ? between : Motif::Flower, .046f, i % 2 ? kTrim : kMain).At(0, 0, i % 2 * .008f);
+  });
 }
 
 Shape Pendant(Motif charm) {
-  return Girdle(.515f, .61f, kNeckLift - .006f, .008f).Paint(kTrim).With(Glossy()) + OnTorso(Emblem(charm, .055f, kMain), 0, .47f, kNeckLift + .014f);
+  return Girdle(.515f, .61f, kNeckLift - .006f, .008f).Paint(kTrim).With(Glossy()) +
+         OnTorso(Emblem(charm, .055f, kMain), 0, .47f, kNeckLift + .014f);
 }
 
 // --- On the wrist, hanging from the elbow ----------------------------------------------------------------------------
@@ -77,24 +86,35 @@ Shape Held(const Shape& thing, float side) { return thing.Turn(16, 0, -20 * side
 Shape Handle(float length) { return Rod({0, -.07f, 0}, {0, length, 0}, .016f).Paint(kMain).With(Glossy()); }
 
 Shape Wand() {
-  return Rod({0, -.07f, 0}, {0, .24f, 0}, .012f).Paint(kSilver).With(Glossy()) + Emblem(Motif::Star, .085f, kGold).At(0, .27f, 0) +
-         Emblem(Motif::Bow, .04f, kMain).At(0, .16f, .012f);
+  return Rod({0, -.07f, 0}, {0, .24f, 0}, .012f).Paint(kSilver).With(Glossy()) +
+         Emblem(Motif::Star, .085f, kGold).At(0, .27f, 0) + Emblem(Motif::Bow, .04f, kMain).At(0, .16f, .012f);
 }
 
 Shape Mirror(const Shape& ornament) {
-  const Shape glass = Egg({.078f, .078f, .012f}).At(0, 0, .004f).Paint(kIce).PaintWhere(clay::Box({}, {.028f, 1, 1}).Turn(0, 0, -35), 0xFFFFFF);
-  return Handle(.08f) + (Ring(.082f, .017f).Turn(90, 0, 0).Paint(kMain) + glass + ornament).With(Glossy()).At(0, .17f, 0);
+  const Shape glass = Egg({.078f, .078f, .012f})
+                          .At(0, 0, .004f)
+                          .Paint(kIce)
+                          .PaintWhere(clay::Box({}, {.028f, 1, 1}).Turn(0, 0, -35), 0xFFFFFF);
+  return Handle(.08f) +
+         (Ring(.082f, .017f).Turn(90, 0, 0).Paint(kMain) + glass + ornament).With(Glossy()).At(0, .17f, 0);
 }
 
-Shape MirrorWithEyes() { return Mirror((Ball(.034f).Paint(kMilk) + Ball(.017f).At(-.002f, 0, .024f).Paint(kInk)).At(.042f, .1f, .006f).Paired()); }
+Shape MirrorWithEyes() {
+  return Mirror(
+      (Ball(.034f).Paint(kMilk) + Ball(.017f).At(-.002f, 0, .024f).Paint(kInk)).At(.042f, .1f, .006f).Paired());
+}
 
 Shape MirrorWithAntennae() {
-  return Mirror((Rod({.03f, .085f, 0}, {.06f, .15f, 0}, .006f).Paint(kMain) + Ball(.022f).At(.063f, .158f, 0).Paint(kAccent)).Paired());
+  return Mirror(
+      (Rod({.03f, .085f, 0}, {.06f, .15f, 0}, .006f).Paint(kMain) + Ball(.022f).At(.063f, .158f, 0).Paint(kAccent))
+          .Paired());
 }
 
 Shape Cupcake() {
-  return (Cone(.05f, .07f, .07f).Paint(kMain) + Tube(Spiral(.045f, .004f, .06f, 2), {.03f, .026f, .016f}).At(0, .085f, 0).Paint(kTrim) +
-          Ball(.02f).At(0, .175f, 0).Paint(kRed).With(Glossy())).At(0, 0, .04f);
+  return (Cone(.05f, .07f, .07f).Paint(kMain) +
+          Tube(Spiral(.045f, .004f, .06f, 2), {.03f, .026f, .016f}).At(0, .085f, 0).Paint(kTrim) +
+          Ball(.02f).At(0, .175f, 0).Paint(kRed).With(Glossy()))
+      .At(0, 0, .04f);
 }
 
 Shape FirstAid() {
@@ -104,29 +124,38 @@ Shape FirstAid() {
 }
 
 Shape CatMicrophone() {
-  const Shape face = Ball(.008f).At(.024f, .008f, .058f).Paired().Paint(kInk) + Ball(.008f).At(0, -.01f, .063f).Paint(kRose) +
-                     Rod({.028f, -.012f, .058f}, {.07f, -.006f, .052f}, .0025f).Row(2, {0, .012f, 0}).Paired().Paint(kInk);
-  const Shape head = (Ball(.064f) + Cone(.028f, .004f, .05f).At(0, .048f, 0).Turn(0, 0, -32).Paired()).Paint(kTrim) + face;
-  return Cone(.016f, .028f, .17f).At(0, -.07f, 0).Paint(kMain).With(Glossy()) + Ring(.03f, .01f).At(0, .095f, 0).Paint(kAccent) + head.At(0, .155f, 0);
+  const Shape face =
+      Ball(.008f).At(.024f, .008f, .058f).Paired().Paint(kInk) + Ball(.008f).At(0, -.01f, .063f).Paint(kRose) +
+      Rod({.028f, -.012f, .058f}, {.07f, -.006f, .052f}, .0025f).Row(2, {0, .012f, 0}).Paired().Paint(kInk);
+  const Shape head =
+      (Ball(.064f) + Cone(.028f, .004f, .05f).At(0, .048f, 0).Turn(0, 0, -32).Paired()).Paint(kTrim) + face;
+  return Cone(.016f, .028f, .17f).At(0, -.07f, 0).Paint(kMain).With(Glossy()) +
+         Ring(.03f, .01f).At(0, .095f, 0).Paint(kAccent) + head.At(0, .155f, 0);
 }
 
 Shape Gadget(Vec2 size, Motif picture) {
-  return (Box({size, .024f}, .012f).Paint(kMain) + Box({size - .035f, .006f}, .003f).At(0, .004f, .011f).Paint(kTrim).With(Glossy()) +
-          Emblem(picture, std::min(size.x, size.y) * .3f, kAccent).Scale(1, 1, .4f).At(0, .004f, .015f)).At(size.x * .2f, size.y * .36f, .01f);
+  return (Box({size, .024f}, .012f).Paint(kMain) +
+          Box({size - .035f, .006f}, .003f).At(0, .004f, .011f).Paint(kTrim).With(Glossy()) +
+          Emblem(picture, std::min(size.x, size.y) * .3f, kAccent).Scale(1, 1, .4f).At(0, .004f, .015f))
+      .At(size.x * .2f, size.y * .36f, .01f);
 }
 
 Shape Beaker() {
   return (Cone(.048f, .062f, .14f).Paint(kMain).With(Glossy()) + Dome(.068f, .035f).At(0, .135f, 0).Paint(kTrim) +
           Tube(Curve({{0, .15f, 0}, {0, .23f, 0}, {.05f, .255f, 0}}, 3), .009f).Paint(kAccent) +
-          Emblem(Motif::Heart, .03f, kTrim).At(0, .07f, .056f)).At(0, -.04f, .045f);
+          Emblem(Motif::Heart, .03f, kTrim).At(0, .07f, .056f))
+      .At(0, -.04f, .045f);
 }
 
 }  // namespace
 
 Shape Pacifier(Hex shield, Hex ring) {
-  const Shape guard = Wrap(clay::Egg({.03f, 0, 0}, {.046f, .044f, .016f}).Paired(.012f).Turn(0, 0, 90), 12).Turn(0, 0, -90);
-  return (guard.Paint(shield) + Ball(.025f).At(0, 0, .018f).Paint(kMilk) + Ring(.034f, .0085f).Turn(70, 0, 0).At(0, -.027f, .036f).Paint(ring) +
-          Rod({}, {0, 0, -.035f}, .012f, .018f).Paint(0xFFD9A0)).With(Glossy());
+  const Shape guard =
+      Wrap(clay::Egg({.03f, 0, 0}, {.046f, .044f, .016f}).Paired(.012f).Turn(0, 0, 90), 12).Turn(0, 0, -90);
+  return (guard.Paint(shield) + Ball(.025f).At(0, 0, .018f).Paint(kMilk) +
+          Ring(.034f, .0085f).Turn(70, 0, 0).At(0, -.027f, .036f).Paint(ring) +
+          Rod({}, {0, 0, -.035f}, .012f, .018f).Paint(0xFFD9A0))
+      .With(Glossy());
 }
 
 Shape InMouth(const Shape& pacifier) { return pacifier.Turn(20, 0, 0).At(0, -.163f, .263f); }
@@ -138,14 +167,39 @@ std::vector<Wearable> Accessories() {
   return {
       {"FacePacifier001", kFace, {kSky, kMilk, kYellow}, [] { return InMouth(Pacifier(kMain, kAccent)); }},
       {"FacePacifier002", kFace, {kRose, kMilk, kBlush}, [] { return Dummy(HeartOutline(.068f), Motif::Pompom); }},
-      {"FacePacifier003", kFace, {kYellow, kMilk, kCoral}, [] { return Dummy(StarOutline(.074f, 5, .58f), Motif::Pompom); }},
-      {"FacePacifier004", kFace, {kLilac, kYellow, kMint}, [] { return Dummy(FlowerOutline(.066f, 6, .7f), Motif::Pompom); }},
+      {"FacePacifier003",
+       kFace,
+       {kYellow, kMilk, kCoral},
+       [] { return Dummy(StarOutline(.074f, 5, .58f), Motif::Pompom); }},
+      {"FacePacifier004",
+       kFace,
+       {kLilac, kYellow, kMint},
+       [] { return Dummy(FlowerOutline(.066f, 6, .7f), Motif::Pompom); }},
       {"FacePacifier005", kFace, {kGold, kSky, kMilk}, [] { return Dummy(FlowerOutline(.058f, 4, 1), Motif::Gem); }},
       {"GlassesHeart001", kFace, {kRose}, [] { return Spectacles(HeartOutline(.105f)); }},
       {"FaceGlasses000", kFace, {kRed}, [] { return Spectacles(RoundLens()); }},
-      {"FaceGlasses001", kFace, {kNavy}, [] { return Spectacles(Rounded({{-.09f, .088f}, {0, .088f}, {.1f, .092f}, {.1f, 0}, {.095f, -.085f}, {0, -.085f}, {-.09f, -.085f}, {-.09f, 0}}, 1)); }},
+      {"FaceGlasses001",
+       kFace,
+       {kNavy},
+       [] {
+         return Spectacles(Rounded({{-.09f, .088f},
+                                    {0, .088f},
+                                    {.1f, .092f},
+                                    {.1f, 0},
+                                    {.095f, -.085f},
+                                    {0, -.085f},
+                                    {-.09f, -.085f},
+                                    {-.09f, 0}},
+                                   1));
+       }},
       {"FaceGlasses002", kFace, {kGold}, [] { return Spectacles(StarOutline(.122f, 5, .66f)); }},
-      {"FaceGlassesTrizzle", kFace, {kMint, kMilk, kPink}, [] { return Spectacles(FlowerOutline(.108f, 7, .8f), Emblem(Motif::Butterfly, .042f, kAccent).At(.08f, .08f, .016f)); }},
+      {"FaceGlassesTrizzle",
+       kFace,
+       {kMint, kMilk, kPink},
+       [] {
+         return Spectacles(FlowerOutline(.108f, 7, .8f),
+                           Emblem(Motif::Butterfly, .042f, kAccent).At(.08f, .08f, .016f));
+       }},
       {"FaceEyePatch", kFace, {kNavy}, EyePatch},
       {"NeckBowtie001", kNeck, {kRed}, [] { return Bowtie(.07f, Motif::None); }},
       {"NeckBowtie002", kNeck, {kBlue}, [] { return Bowtie(.065f, Motif::Star); }},
@@ -153,7 +207,10 @@ std::vector<Wearable> Accessories() {
       {"NeckBowtie004", kNeck, {kPine, kMilk, kOrange}, [] { return Bowtie(.074f, Motif::Button); }},
       {"NeckCollar001", kNeck, {kMilk, kBlush}, Beads},
       {"NeckCollar002", kNeck, {kRose, kGold}, [] { return Pendant(Motif::Heart); }},
-      {"NeckCollarWrenaby", kNeck, {kGold, kPlum, kSky}, [] { return Beads() + OnTorso(Emblem(Motif::Gem, .055f, kAccent), 0, .455f, kNeckLift + .012f); }},
+      {"NeckCollarWrenaby",
+       kNeck,
+       {kGold, kPlum, kSky},
+       [] { return Beads() + OnTorso(Emblem(Motif::Gem, .055f, kAccent), 0, .455f, kNeckLift + .012f); }},
       {"NeckCollarYolpa", kNeck, {kYellow, kPine}, [] { return Pendant(Motif::Sun); }},
       {"NeckFlowers001", kNeck, {kPink, kMilk}, [] { return Lei(Motif::Flower); }},
       {"NeckFlowers002", kNeck, {kYellow, kLeaf}, [] { return Lei(Motif::Leaf); }},
@@ -163,9 +220,18 @@ std::vector<Wearable> Accessories() {
       {"NeckPimbra001", kNeck, {kSky, kGold}, [] { return Pendant(Motif::Cloud); }},
       {"NeckTusselle001", kNeck, {kPlum, kRose}, [] { return Pendant(Motif::Palette); }},
       {"NeckZibbet001", kNeck, {kToffee, kLeaf}, [] { return Pendant(Motif::Acorn); }},
-      {"LowArmRBracelet001", kWrist, {kPink, kMilk, kRose}, [] { return Bracelet(Ball(.019f).At(0, 0, .074f).Around(13).Paint(kMain), Motif::Heart); }},
-      {"LowArmRBracelet002", kWrist, {kGold, kMilk, kSky}, [] { return Bracelet(Ring(.074f, .011f).Row(2, {0, .024f, 0}).Paint(kMain), Motif::Gem); }},
-      {"LowArmRBracelet003", kWrist, {kLeaf, kMilk, kMilk}, [] { return Bracelet(Ring(.072f, .017f).Paint(kMain), Motif::Flower); }},
+      {"LowArmRBracelet001",
+       kWrist,
+       {kPink, kMilk, kRose},
+       [] { return Bracelet(Ball(.019f).At(0, 0, .074f).Around(13).Paint(kMain), Motif::Heart); }},
+      {"LowArmRBracelet002",
+       kWrist,
+       {kGold, kMilk, kSky},
+       [] { return Bracelet(Ring(.074f, .011f).Row(2, {0, .024f, 0}).Paint(kMain), Motif::Gem); }},
+      {"LowArmRBracelet003",
+       kWrist,
+       {kLeaf, kMilk, kMilk},
+       [] { return Bracelet(Ring(.072f, .017f).Paint(kMain), Motif::Flower); }},
       {"LH_MetalWand", kLeftHand, {kPink}, left(Wand)},
       {"LH_MirrorEyes", kLeftHand, {kLeaf}, left(MirrorWithEyes)},
       {"LH_MicrophoneCat", kLeftHand, {kPlum, kSilver, kPink}, left(CatMicrophone)},

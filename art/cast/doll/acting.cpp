@@ -38,7 +38,7 @@ Reach ReachFor(Vec3 hand, float tip) {
 void DriveSide(Clip& clip, const Track<Pose>& pose, bool right) {
   const std::string side = right ? "R" : "L";
   const float sign = right ? 1 : -1;
-  const auto reach = [=](Vec3 Reach::*part, Vec3 mirror) {
+  const auto reach = [=](Vec3 Reach::* part, Vec3 mirror) {
     return [=](float time) {
       const Pose now = pose(time - kHandLag);
       return (right ? ReachFor(now.right, now.tip) : ReachFor(now.left, 0)).*part * mirror;

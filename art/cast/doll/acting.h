@@ -10,14 +10,14 @@ namespace bawl::art {
 inline const Vec3 kHandDown{.315f, .345f, .06f};
 
 struct Pose {
-  Vec3 at{0};    // The whole doll, which turns about its feet.
+  Vec3 at{0};  // The whole doll, which turns about its feet.
   Vec3 spin{0};
   float squash = 0;  // Positive is squat, negative is stretched.
   Vec3 chest{0};     // Degrees: forward, to its right, to its left side.
   Vec3 head{0};
   Vec3 right = kHandDown;
   Vec3 left = kHandDown;
-  float tip = 0;  // Degrees by which what the right hand holds tips towards the face.
+  float tip = 0;                    // Degrees by which what the right hand holds tips towards the face.
   float rightLeg = 0, leftLeg = 0;  // Degrees forward.
   float straddle = 0;
   Face face{};

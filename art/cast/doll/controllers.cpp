@@ -71,7 +71,8 @@ Controller GameController() {
 
   doll.State(acts::Walk());
   doll.Go("Idle", "Walk").If("isRunning").Fade(.12f);
-  for (const char* from : {"Idle", "Eat", "Drink", "Chupete", "Salute"}) doll.Go(from, "Walk").If("isWalking").Fade(.12f);
+  for (const char* from : {"Idle", "Eat", "Drink", "Chupete", "Salute"})
+    doll.Go(from, "Walk").If("isWalking").Fade(.12f);
   doll.Go("Walk", "Idle").Unless("isWalking").Unless("isRunning");
 
   // A new helping may be served in the very frame that the last one ends.

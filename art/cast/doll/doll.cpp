@@ -32,7 +32,9 @@ Shape RightHand(const Look& look) {
   Clay hand = clay::Egg({0, -.042f, 0}, {.048f, .048f, .03f});
   for (float finger : {-1.5f, -.5f, .5f, 1.5f}) {
     const Vec3 along(Clock(180 + 24 * finger), .1f);
-    hand = hand.Blend(clay::Limb(knuckles + along * .03f, knuckles + along * (.082f - .006f * std::abs(finger)), .016f, .0155f), .004f);
+    hand = hand.Blend(
+        clay::Limb(knuckles + along * .03f, knuckles + along * (.082f - .006f * std::abs(finger)), .016f, .0155f),
+        .004f);
   }
   hand = hand.Blend(clay::Limb({.03f, -.035f, .008f}, {.068f, -.036f, .016f}, .018f, .017f), .01f);
   return Sculpt(hand, 640).Projected({}, {}, Vec2(-1)).With(SkinOf(look));
@@ -72,7 +74,8 @@ Piece Doll() {
   Shade(doll, {.reach = .03f});
   // The film lies on the skin, and neither is dark: the face takes its shade from the light alone.
   Shape& face = doll.Find("face").shape;
-  face = face.Each([](Shape::Vertex& vertex) { vertex.openness = 1 - .5f * glm::smoothstep(.1f, .24f, vertex.position.y); });
+  face = face.Each(
+      [](Shape::Vertex& vertex) { vertex.openness = 1 - .5f * glm::smoothstep(.1f, .24f, vertex.position.y); });
   return doll;
 }
 
@@ -80,11 +83,14 @@ const Recipes kRecipes([](Cookbook& book) {
   AddModel(book, "cast/doll", Doll, kAlreadyShaded);
   AddModel(book, "cast/pacifier", [] { return Piece("Pacifier", Pacifier(kPink, kYellow)); });
   for (const Look& look : Looks()) {
-    AddModel(book, "cast/hair/" + look.name, [&look] {
-      Piece hair(look.name, Dyeable(HairOf(look)));
-      Shade(hair, HeadShading());
-      return hair;
-    }, kAlreadyShaded);
+    AddModel(
+        book, "cast/hair/" + look.name,
+        [&look] {
+          Piece hair(look.name, Dyeable(HairOf(look)));
+          Shade(hair, HeadShading());
+          return hair;
+        },
+        kAlreadyShaded);
     AddMaterial(book, "cast/skin/" + look.name, SkinOf(look));
     AddMaterial(book, "cast/face/" + look.name, FeaturesOf(look));
   }
@@ -109,7 +115,8 @@ Piece DollRig() {
   wings.hidden = true;
   wings.Child("WingL");
   wings.Child("WingR");
-  for (const char* name : {"PartiturePimbra", "PartitureZibbet", "PartitureTusselle"}) doll.Find("Hips").Child(name).hidden = true;
+  for (const char* name : {"PartiturePimbra", "PartitureZibbet", "PartitureTusselle"})
+    doll.Find("Hips").Child(name).hidden = true;
 
   doll.Find("ForearmR").Child(slot::kWrist);
   doll.Find("HandL").Child("LeftHand");

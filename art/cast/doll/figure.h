@@ -10,7 +10,19 @@ namespace bawl::art {
 
 // The last five carry what the game tucks away, by shrinking the joint, when something else is worn in its place.
 enum class Joint : uint8_t {
-  Chest, Head, ArmL, ArmR, ForearmL, ForearmR, LegL, LegR, Headwear, Bib, Skirt, SlipperL, SlipperR,
+  Chest,
+  Head,
+  ArmL,
+  ArmR,
+  ForearmL,
+  ForearmR,
+  LegL,
+  LegR,
+  Headwear,
+  Bib,
+  Skirt,
+  SlipperL,
+  SlipperR,
 };
 
 inline constexpr float kHipHeight = 0.27f, kUpperArm = 0.125f, kForearm = 0.1f;

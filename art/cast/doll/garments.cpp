@@ -14,7 +14,8 @@ namespace {
 // --- Lower garments --------------------------------------------------------------------------------------------------
 
 Shape Waistband(Motif buckle) {
-  return Girdle(kWaist, kWaist, kGarmentLift, .018f).Paint(kAccent) + OnTorso(Emblem(buckle, .05f, kAccent), 0, kWaist, kGarmentLift + .022f);
+  return Girdle(kWaist, kWaist, kGarmentLift, .018f).Paint(kAccent) +
+         OnTorso(Emblem(buckle, .05f, kAccent), 0, kWaist, kGarmentLift + .022f);
 }
 
 Shape Seat() { return TorsoShell(kGarmentLift).Without(clay::Above(kWaist)).Paint(kPrinted); }
@@ -31,61 +32,80 @@ Shape Flounce(Motif buckle) {
 Shape Tiers(Motif buckle) {
   Shape tiers;
   for (int i = 0; i < 3; ++i) {
-    const SkirtCut cut{.hem = .19f + .06f * i, .flare = .335f - .012f * i, .folds = 11, .scallop = .012f, .lift = kGarmentLift};
+    const SkirtCut cut{
+        .hem = .19f + .06f * i, .flare = .335f - .012f * i, .folds = 11, .scallop = .012f, .lift = kGarmentLift};
     tiers += Skirt(cut).Turn(0, i * 180.0f, 0).Paint(std::array{kMain, kTrim, kAccent}[i]);
   }
   return On(Joint::Chest, tiers + Waistband(buckle));
 }
 
 Shape PetalSkirt(Motif buckle) {
-  return On(Joint::Chest, Petals(9, .25f, 36, kGarmentLift).Turn(0, 20, 0).Paint(kTrim) + Petals(9, .2f, 50, kGarmentLift).Paint(kMain) + Waistband(buckle));
+  return On(Joint::Chest, Petals(9, .25f, 36, kGarmentLift).Turn(0, 20, 0).Paint(kTrim) +
+                              Petals(9, .2f, 50, kGarmentLift).Paint(kMain) + Waistband(buckle));
 }
 
 Shape Shorts(Motif buckle) { return On(Joint::Chest, Seat() + Waistband(buckle)) + Trousers(.15f, .014f); }
 
 Shape Bloomers(Motif buckle) {
-  const Shape puff = Egg({.135f, .1f, .14f}).At(.012f, .235f, 0).Paint(kMain) + Ring(.088f, .022f).At(0, .15f, 0).Paint(kTrim);
+  const Shape puff =
+      Egg({.135f, .1f, .14f}).At(.012f, .235f, 0).Paint(kMain) + Ring(.088f, .022f).At(0, .15f, 0).Paint(kTrim);
   return On(Joint::Chest, Seat() + Waistband(buckle)) + OnLegs(puff);
 }
 
 Shape Overalls(Motif badge) {
   const Shape bib = (Panel(.34f, .51f, 33, kGarmentLift + .014f, 1) + Straps(.49f, kGarmentLift, .017f)).Paint(kMain);
   return On(Joint::Chest, Seat() + bib + Girdle(kWaist, kWaist, kGarmentLift - .006f, .012f).Paint(kMain) +
-                              OnTorso(Emblem(badge, .052f, kAccent), 0, .43f, kGarmentLift + .018f)) + Trousers(.13f, .012f);
+                              OnTorso(Emblem(badge, .052f, kAccent), 0, .43f, kGarmentLift + .018f)) +
+         Trousers(.13f, .012f);
 }
 
 Shape SwimRing(Motif badge) {
-  const Shape ring = Ring(.255f, .07f).Paint(kMain).PaintWhere(clay::Box({}, {.17f, 1, 1}), kTrim).PaintWhere(clay::Box({}, {1, 1, .17f}), kTrim);
-  return On(Joint::Chest, ring.Scale(1, 1, .93f).At(0, .27f, .01f).With(Glossy()) + Emblem(badge, .05f, kAccent).At(0, .275f, .314f));
+  const Shape ring = Ring(.255f, .07f)
+                         .Paint(kMain)
+                         .PaintWhere(clay::Box({}, {.17f, 1, 1}), kTrim)
+                         .PaintWhere(clay::Box({}, {1, 1, .17f}), kTrim);
+  return On(Joint::Chest,
+            ring.Scale(1, 1, .93f).At(0, .27f, .01f).With(Glossy()) + Emblem(badge, .05f, kAccent).At(0, .275f, .314f));
 }
 
 // --- Tops ------------------------------------------------------------------------------------------------------------
 
 constexpr float kTopHem = .37f;
 
-Shape Bodice() { return TorsoShell(kTopLift).Without(clay::Below(kTopHem)).Paint(kPrinted) + Girdle(kTopHem, kTopHem, kTopLift - .004f, .013f).Paint(kTrim); }
+Shape Bodice() {
+  return TorsoShell(kTopLift).Without(clay::Below(kTopHem)).Paint(kPrinted) +
+         Girdle(kTopHem, kTopHem, kTopLift - .004f, .013f).Paint(kTrim);
+}
 Shape Neckline(float thickness) { return Girdle(.56f, .6f, kTopLift, thickness).Paint(kTrim); }
 Shape Badge(Motif motif) { return OnTorso(Emblem(motif, .055f, kAccent), 0, .46f, kTopLift + .006f); }
-Shape ShortSleeves() { return OnUpperArms(PuffSleeve(.009f).Paint(kMain) + Ring(.066f, .014f).At(0, -.108f, 0).Paint(kTrim)); }
+Shape ShortSleeves() {
+  return OnUpperArms(PuffSleeve(.009f).Paint(kMain) + Ring(.066f, .014f).At(0, -.108f, 0).Paint(kTrim));
+}
 
 Shape LongSleeves() {
   return OnUpperArms(Rod({0, -.03f, 0}, {0, -kUpperArm, 0}, .09f, .074f).Paint(kMain)) +
-         OnForearms(Rod({0, 0, 0}, {0, -.035f, 0}, .0735f, .066f).Paint(kMain) + Ring(.047f, .026f).At(0, -.086f, 0).Paint(kTrim));
+         OnForearms(Rod({0, 0, 0}, {0, -.035f, 0}, .0735f, .066f).Paint(kMain) +
+                    Ring(.047f, .026f).At(0, -.086f, 0).Paint(kTrim));
 }
 
 Shape Tee(Motif motif) { return On(Joint::Chest, Bodice() + Neckline(.014f) + Badge(motif)) + ShortSleeves(); }
 Shape Jumper(Motif motif) { return On(Joint::Chest, Bodice() + Neckline(.032f) + Badge(motif)) + LongSleeves(); }
-Shape Blouse(Motif motif) { return On(Joint::Chest, Bodice() + Ruff(10, .215f).Paint(kTrim) + Badge(motif)) + ShortSleeves(); }
+Shape Blouse(Motif motif) {
+  return On(Joint::Chest, Bodice() + Ruff(10, .215f).Paint(kTrim) + Badge(motif)) + ShortSleeves();
+}
 
 Shape Waistcoat(Motif motif) {
   const Shape front = Bodice().PaintWhere(clay::Egg({0, .6f, .15f}, {.085f, .15f, .2f}), kTrim);
-  return On(Joint::Chest, front + Buttons(1, .42f, kTopLift).Paint(kAccent) + OnTorso(Emblem(motif, .036f, kAccent), -36, .46f, kTopLift + .006f));
+  return On(Joint::Chest, front + Buttons(1, .42f, kTopLift).Paint(kAccent) +
+                              OnTorso(Emblem(motif, .036f, kAccent), -36, .46f, kTopLift + .006f));
 }
 
 Shape Puffer(Motif motif) {
   Shape rolls;
   for (float height : {.395f, .455f, .515f}) rolls += Girdle(height, height, 0, .038f);
-  return On(Joint::Chest, Bodice() + rolls.Paint(kMain) + Neckline(.03f) + OnTorso(Emblem(motif, .045f, kAccent), 0, .46f, .042f)) + LongSleeves();
+  return On(Joint::Chest,
+            Bodice() + rolls.Paint(kMain) + Neckline(.03f) + OnTorso(Emblem(motif, .045f, kAccent), 0, .46f, .042f)) +
+         LongSleeves();
 }
 
 Shape Cape(Motif motif) {
@@ -105,16 +125,21 @@ Shape Upper() { return Foot(.004f).Paint(kMain); }
 
 Shape Trainers(Motif motif) {
   const Shape laces = Rod({-.03f, .108f, .085f}, {.03f, .108f, .085f}, .008f).Row(2, {0, -.012f, .026f}).Paint(kTrim);
-  return OnLegs(Upper().PaintWhere(clay::Ball({0, .02f, .19f}, .075f), kTrim) + Sole() + laces + Ring(.072f, .022f).At(0, .1f, 0).Paint(kMain) +
+  return OnLegs(Upper().PaintWhere(clay::Ball({0, .02f, .19f}, .075f), kTrim) + Sole() + laces +
+                Ring(.072f, .022f).At(0, .1f, 0).Paint(kMain) +
                 Emblem(motif, .03f, kAccent).Turn(0, 90, 0).At(.093f, .06f, .02f));
 }
 
 Shape Boots(Motif motif) {
-  const Shape shaft = Cone(.084f, .106f, .13f).At(0, .05f, 0).Paint(kMain) + Ring(.098f, .016f).At(0, .175f, 0).Paint(kTrim);
+  const Shape shaft =
+      Cone(.084f, .106f, .13f).At(0, .05f, 0).Paint(kMain) + Ring(.098f, .016f).At(0, .175f, 0).Paint(kTrim);
   return OnLegs((Upper() + shaft + Sole()).With(Glossy()) + Emblem(motif, .034f, kAccent).At(0, .135f, .104f));
 }
 
-Shape SnowBoots(Motif motif) { return OnLegs(Upper() + Sole() + Ring(.08f, .04f).At(0, .13f, 0).Paint(kTrim) + OnToe(motif, .036f).At(0, -.012f, .016f)); }
+Shape SnowBoots(Motif motif) {
+  return OnLegs(Upper() + Sole() + Ring(.08f, .04f).At(0, .13f, 0).Paint(kTrim) +
+                OnToe(motif, .036f).At(0, -.012f, .016f));
+}
 
 Shape PartyShoes(Motif motif) {
   const Shape shoe = Upper().PaintWhere(clay::Egg({0, .12f, .03f}, {.07f, .06f, .085f}), kTrim).With(Glossy());
@@ -123,18 +148,24 @@ Shape PartyShoes(Motif motif) {
 
 Shape BunnySlippers(Motif) {
   const Shape ear = Egg({.02f, .055f, .012f}).Turn(-12, 0, -16).At(.04f, .135f, .105f);
-  return OnLegs(Foot(.01f).Paint(kMain) + ear.Paired().Paint(kMain) + ear.Scale(.9f).At(0, .014f, .019f).Paired().Paint(kAccent) +
-                Ball(.009f).At(.03f, .078f, .15f).Paired().Paint(kInk) + Ball(.012f).At(0, .058f, .167f).Paint(kAccent));
+  return OnLegs(
+      Foot(.01f).Paint(kMain) + ear.Paired().Paint(kMain) + ear.Scale(.9f).At(0, .014f, .019f).Paired().Paint(kAccent) +
+      Ball(.009f).At(.03f, .078f, .15f).Paired().Paint(kInk) + Ball(.012f).At(0, .058f, .167f).Paint(kAccent));
 }
 
 Shape CurlyToes(Motif motif) {
-  const Shape curl = Tube(Curve({{0, .05f, .1f}, {0, .06f, .18f}, {0, .115f, .215f}, {0, .15f, .185f}}, 3), {.048f, .03f, .016f, .008f});
-  return OnLegs(Upper() + curl.Paint(kMain) + Ring(.072f, .022f).At(0, .105f, 0).Paint(kTrim) + Emblem(motif, .028f, kAccent).At(0, .158f, .18f));
+  const Shape curl = Tube(Curve({{0, .05f, .1f}, {0, .06f, .18f}, {0, .115f, .215f}, {0, .15f, .185f}}, 3),
+                          {.048f, .03f, .016f, .008f});
+  return OnLegs(Upper() + curl.Paint(kMain) + Ring(.072f, .022f).At(0, .105f, 0).Paint(kTrim) +
+                Emblem(motif, .028f, kAccent).At(0, .158f, .18f));
 }
 
 Shape Flippers(Motif motif) {
-  const Shape blade = Puff(Rounded(Symmetric({{0, .29f}, {.04f, .24f}, {.115f, .29f}, {.07f, .05f}, {0, 0}}), 2), .035f).Turn(90, 0, 0).At(0, .018f, 0);
-  return OnLegs((Upper() + blade.Paint(kMain) + Ring(.072f, .018f).At(0, .1f, 0).Paint(kTrim)).With(Glossy()) + OnToe(motif, .034f));
+  const Shape blade = Puff(Rounded(Symmetric({{0, .29f}, {.04f, .24f}, {.115f, .29f}, {.07f, .05f}, {0, 0}}), 2), .035f)
+                          .Turn(90, 0, 0)
+                          .At(0, .018f, 0);
+  return OnLegs((Upper() + blade.Paint(kMain) + Ring(.072f, .018f).At(0, .1f, 0).Paint(kTrim)).With(Glossy()) +
+                OnToe(motif, .034f));
 }
 
 struct Design {
@@ -206,7 +237,8 @@ std::vector<Wearable> Garments() {
   for (const auto& [slot, rack] : {std::pair{slot::kBody, &kBodies}, {slot::kTop, &kTops}, {slot::kShoes, &kShoes}}) {
     int number = 0;
     for (const Design& design : *rack) {
-      garments.push_back({fmt::format("{}{:03}", slot, ++number), slot, design.dyes, [&design] { return design.cut(design.motif); }});
+      garments.push_back(
+          {fmt::format("{}{:03}", slot, ++number), slot, design.dyes, [&design] { return design.cut(design.motif); }});
     }
   }
   return garments;

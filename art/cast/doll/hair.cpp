@@ -18,7 +18,8 @@ Shape Cap() {
     const float around = 180 - 360 * u, combed = 1 - v * v;
     const float grooves = .005f * std::cos(glm::radians(around * 12)) * combed;
     const float lip = std::min(1.0f, v / .2f);
-    return SkullPoint(around, hairline(std::abs(around)) * combed, (kCapThickness + grooves + .012f) * lip * (2 - lip) - .012f);
+    return SkullPoint(around, hairline(std::abs(around)) * combed,
+                      (kCapThickness + grooves + .012f) * lip * (2 - lip) - .012f);
   });
 }
 
@@ -41,8 +42,10 @@ Shape Curls(int count, float radius, float lift, const Track<float>& lowest) {
   const Detail coarse(0.72f);
   Shape curls;
   for (int i = 0; i < count; ++i) {
-    const float down = glm::degrees(std::acos(1 - 2 * (i + .5f) / count)), around = std::remainder(i * 137.508f, 360.0f);
-    if (down < lowest(std::abs(around))) curls += Ball(radius * (.9f + .1f * (i % 3))).At(SkullPoint(around, down, lift));
+    const float down = glm::degrees(std::acos(1 - 2 * (i + .5f) / count)),
+                around = std::remainder(i * 137.508f, 360.0f);
+    if (down < lowest(std::abs(around)))
+      curls += Ball(radius * (.9f + .1f * (i % 3))).At(SkullPoint(around, down, lift));
   }
   return curls;
 }
@@ -52,7 +55,8 @@ Shape Puffball(float radius) {
   Shape puff = Ball(radius * .85f);
   for (int i = 0; i < 14; ++i) {
     const float height = 1 - (i + .5f) / 7;
-    puff += Ball(radius * .47f).At((Compass(i * 137.508f) * std::sqrt(1 - height * height) + kUp * height) * radius * .6f);
+    puff +=
+        Ball(radius * .47f).At((Compass(i * 137.508f) * std::sqrt(1 - height * height) + kUp * height) * radius * .6f);
   }
   return puff;
 }
@@ -72,7 +76,8 @@ Shape FringeOf(Fringe fringe) {
       return temples + locks;
     case Fringe::Parted:
       return (Lock({.025f, .245f}, {.08f, .13f}, {.245f, .085f}, .052f) +
-              Lock({.05f, .26f}, {.23f, .2f}, {.278f, -.02f}, .046f)).Paired();
+              Lock({.05f, .26f}, {.23f, .2f}, {.278f, -.02f}, .046f))
+          .Paired();
     case Fringe::Side:
       return temples + Lock({.11f, .235f}, {.03f, .13f}, {-.16f, .125f}, .055f) +
              Lock({.07f, .26f}, {-.1f, .21f}, {-.245f, .085f}, .052f) +
@@ -87,7 +92,9 @@ Shape FringeOf(Fringe fringe) {
              Lock({.06f, .25f}, {.09f, .2f}, {.135f, .145f}, .04f).Paired();
     case Fringe::Bare:
       return Tube(Curve({SkullPoint(0, 44, .008f), SkullPoint(-7, 54, .004f), SkullPoint(0, 62, .003f),
-                         SkullPoint(8, 58, .003f), SkullPoint(4, 54, .003f)}, 3), {.022f, .014f, .006f});
+                         SkullPoint(8, 58, .003f), SkullPoint(4, 54, .003f)},
+                        3),
+                  {.022f, .014f, .006f});
   }
   return {};
 }
@@ -100,7 +107,8 @@ Shape Curtain(float length, float flick) {
     const float around = 84 + 24.0f * i;
     const Vec3 out = Compass(around), widest = SkullPoint(around, 88, 0);
     strands += Tube(Curve({SkullPoint(around, 42, -.025f), SkullPoint(around, 66, -.012f), widest,
-                           widest - kUp * (length * .6f), widest - kUp * length + out * flick}, 3),
+                           widest - kUp * (length * .6f), widest - kUp * length + out * flick},
+                          3),
                     {.04f, .062f, .074f, .072f, flick > 0 ? .026f : .045f});
   }
   return strands;
@@ -112,7 +120,8 @@ Shape Tail(const Path& through, float width) {
   Shape tail = Tube(Curve(through), {width * .45f, width, width * .85f, width * .2f});
   for (float side : {-1, 1}) {
     Path beside = through;
-    for (size_t i = 1; i < beside.size(); ++i) beside[i] += Vec3(-.012f, i + 1 == beside.size() ? .05f : 0, side * width * .6f);
+    for (size_t i = 1; i < beside.size(); ++i)
+      beside[i] += Vec3(-.012f, i + 1 == beside.size() ? .05f : 0, side * width * .6f);
     tail += Tube(Curve(beside), {width * .35f, width * .72f, width * .6f, width * .15f});
   }
   return tail;
@@ -124,7 +133,9 @@ Shape Band(float around, float down, float lift, float radius) {
 
 Shape Bun(float around, float down, float radius) {
   const Shape coil = Tube(Spiral(radius * .62f, radius * .1f, radius * .85f, 1.7f), {radius * .48f, radius * .36f});
-  return (coil + Ball(radius * .7f).At(0, radius * .2f, 0)).Along(SkullPoint(around, down, 0)).At(SkullPoint(around, down, .075f));
+  return (coil + Ball(radius * .7f).At(0, radius * .2f, 0))
+      .Along(SkullPoint(around, down, 0))
+      .At(SkullPoint(around, down, .075f));
 }
 
 struct Style {
@@ -134,7 +145,9 @@ struct Style {
 Style Braids() {
   Style style;
   for (int i = 0; i < 5; ++i) {
-    style.hair += Egg(Vec3(.058f, .048f, .052f) * (1 - .06f * i)).Turn(0, 0, i % 2 ? 35 : -35).At(.285f + .022f * i + (i % 2 ? .008f : -.008f), -.07f - .052f * i, -.07f);
+    style.hair += Egg(Vec3(.058f, .048f, .052f) * (1 - .06f * i))
+                      .Turn(0, 0, i % 2 ? 35 : -35)
+                      .At(.285f + .022f * i + (i % 2 ? .008f : -.008f), -.07f - .052f * i, -.07f);
   }
   style.hair = (style.hair + Rod({.392f, -.345f, -.07f}, {.42f, -.4f, -.07f}, .034f, .01f)).Paired();
   style.ties = Ring(.026f, .016f).Turn(0, 0, 22).At(.384f, -.315f, -.07f).Paired();
@@ -151,8 +164,9 @@ Style StyleOf(Hairdo hairdo) {
     case Hairdo::Long:
       return {Curtain(.36f, .06f)};
     case Hairdo::Pigtails:
-      return {Tail({{.3f, .03f, -.07f}, {.41f, .01f, -.07f}, {.45f, -.13f, -.07f}, {.5f, -.25f, -.06f}}, .075f).Paired(),
-              Band(103, 86, .04f, .042f).Paired()};
+      return {
+          Tail({{.3f, .03f, -.07f}, {.41f, .01f, -.07f}, {.45f, -.13f, -.07f}, {.5f, -.25f, -.06f}}, .075f).Paired(),
+          Band(103, 86, .04f, .042f).Paired()};
     case Hairdo::Braids:
       return Braids();
     case Hairdo::Ringlets:
@@ -165,11 +179,15 @@ Style StyleOf(Hairdo hairdo) {
     case Hairdo::TopKnot:
       return {Bun(180, 6, .13f), Band(180, 6, .028f, .095f)};
     case Hairdo::Ponytail:
-      return {Tail({{.14f, .25f, -.1f}, {.27f, .37f, -.12f}, {.43f, .24f, -.12f}, {.44f, .02f, -.1f}, {.5f, -.1f, -.08f}}, .095f),
-              Band(122, 36, .05f, .055f)};
+      return {
+          Tail({{.14f, .25f, -.1f}, {.27f, .37f, -.12f}, {.43f, .24f, -.12f}, {.44f, .02f, -.1f}, {.5f, -.1f, -.08f}},
+               .095f),
+          Band(122, 36, .05f, .055f)};
     case Hairdo::Fountain:
-      return {Tube(Curve({{0, .29f, 0}, {.03f, .41f, 0}, {.1f, .45f, 0}, {.16f, .39f, 0}}, 3), {.02f, .04f, .042f, .012f}).Around(5),
-              Band(0, 0, .05f, .038f)};
+      return {
+          Tube(Curve({{0, .29f, 0}, {.03f, .41f, 0}, {.1f, .45f, 0}, {.16f, .39f, 0}}, 3), {.02f, .04f, .042f, .012f})
+              .Around(5),
+          Band(0, 0, .05f, .038f)};
     case Hairdo::Afro:
       return {Curls(58, .098f, .045f, {{25, 46}, {70, 72}, {105, 112}, {180, 126}})};
     case Hairdo::Knots:
@@ -179,12 +197,18 @@ Style StyleOf(Hairdo hairdo) {
       }
       break;
     case Hairdo::Spikes:
-      for (const auto& [around, down] : {std::pair(0, 8), {60, 32}, {-60, 32}, {95, 58}, {-95, 58}, {150, 40}, {-150, 40}, {180, 75}}) {
-        style.hair += Tube(Curve({SkullPoint(around, down + 6, -.02f), SkullPoint(around, down, .05f), SkullPoint(around + 8, down - 7, .115f)}, 2), {.078f, .05f, .012f});
+      for (const auto& [around, down] :
+           {std::pair(0, 8), {60, 32}, {-60, 32}, {95, 58}, {-95, 58}, {150, 40}, {-150, 40}, {180, 75}}) {
+        style.hair += Tube(Curve({SkullPoint(around, down + 6, -.02f), SkullPoint(around, down, .05f),
+                                  SkullPoint(around + 8, down - 7, .115f)},
+                                 2),
+                           {.078f, .05f, .012f});
       }
       break;
     case Hairdo::Quiff:
-      return {Tube(Curve({{-.03f, .24f, .08f}, {-.03f, .35f, .09f}, {.04f, .41f, .08f}, {.11f, .37f, .08f}, {.08f, .33f, .08f}}), {.075f, .055f, .036f, .014f})};
+      return {Tube(
+          Curve({{-.03f, .24f, .08f}, {-.03f, .35f, .09f}, {.04f, .41f, .08f}, {.11f, .37f, .08f}, {.08f, .33f, .08f}}),
+          {.075f, .055f, .036f, .014f})};
     case Hairdo::Bunches:
       return {Tail({{.22f, .2f, -.03f}, {.32f, .3f, -.03f}, {.43f, .25f, -.03f}, {.47f, .1f, -.03f}}, .072f).Paired(),
               Band(96, 48, .045f, .044f).Paired()};

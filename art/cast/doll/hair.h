@@ -8,8 +8,22 @@ namespace bawl::art {
 enum class Fringe { Swept, Straight, Parted, Side, Curls, Wisps, Bare };
 // Those before Buns leave the top of the head clear for a hat.
 enum class Hairdo {
-  Short, Bob, Long, Pigtails, Braids, Ringlets, Puffs,
-  Buns, TopKnot, Ponytail, Fountain, Afro, Knots, Spikes, Quiff, Bunches,
+  Short,
+  Bob,
+  Long,
+  Pigtails,
+  Braids,
+  Ringlets,
+  Puffs,
+  Buns,
+  TopKnot,
+  Ponytail,
+  Fountain,
+  Afro,
+  Knots,
+  Spikes,
+  Quiff,
+  Bunches,
 };
 
 // `ties` is the colour of its bands and beads.

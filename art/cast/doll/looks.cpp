@@ -93,7 +93,11 @@ Shape HairOf(const Look& look) {
 }
 
 Finish SkinOf(const Look& look) {
-  return Finish{.name = "Skin", .shader = "complexion"}.Tint(look.skin).Gloss(.14f).Set("_Skin", 1.0f).Set("_Rim", 1.0f);
+  return Finish{.name = "Skin", .shader = "complexion"}
+      .Tint(look.skin)
+      .Gloss(.14f)
+      .Set("_Skin", 1.0f)
+      .Set("_Rim", 1.0f);
 }
 
 Finish FeaturesOf(const Look& look) {
@@ -102,7 +106,9 @@ Finish FeaturesOf(const Look& look) {
       .Set("_Iris", Rgb(look.eyes))
       .Set("_Lashes", static_cast<float>(look.lashes))
       .Set("_Brow", Rgb(Mix(look.hair, kInk, deepSkin ? .75f : .2f)))
-      .Set("_BrowWeight", look.lashes == 0 ? 1.55f : look.lashes == 1 ? 1.25f : 1.0f)
+      .Set("_BrowWeight", look.lashes == 0   ? 1.55f
+                          : look.lashes == 1 ? 1.25f
+                                             : 1.0f)
       .Set("_Cheek", Rgb(deepSkin ? 0xE0685F : 0xFF8C94))
       .Set("_Freckles", look.freckles ? 1.0f : 0.0f);
 }

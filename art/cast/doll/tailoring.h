@@ -17,10 +17,10 @@ Shape Panel(float bottom, float top, float width, float lift, float squareness);
 Shape Buttons(int count, float top, float lift);
 
 struct SkirtCut {
-  float hem = 0.2f;      // Its height.
-  float flare = 0.31f;   // Its radius there.
+  float hem = 0.2f;     // Its height.
+  float flare = 0.31f;  // Its radius there.
   int folds = 10;
-  float scallop = 0;     // How far the hem dips between folds.
+  float scallop = 0;  // How far the hem dips between folds.
   float lift = 0.004f;
 };
 Shape Skirt(const SkirtCut& cut);

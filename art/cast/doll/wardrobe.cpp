@@ -13,7 +13,8 @@ Piece ModelOf(const Wearable& item) {
   Shape shape = Dyeable(item.shape(), item.dyes);
   if (item.wrap) shape += Dyeable(item.wrap()).With(OutfitFinish(item.dyes).Named("Wrap"));
 
-  const bool bends = item.slot == slot::kCostume || item.slot == slot::kBody || item.slot == slot::kTop || item.slot == slot::kShoes;
+  const bool bends =
+      item.slot == slot::kCostume || item.slot == slot::kBody || item.slot == slot::kTop || item.slot == slot::kShoes;
   Piece model = bends ? OnSkeleton(item.name, std::move(shape)) : Piece(item.name, std::move(shape));
   Shade(model, bends || item.slot == slot::kNeck ? WornShading() : Shading{});
   return model;

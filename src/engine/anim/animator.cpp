@@ -139,7 +139,8 @@ void Animator::Advance(float seconds) {
   for (size_t target = 0; target < bindings.size(); ++target) {
     Vec4 value = Sample(playbacks.front(), target);
     for (const Playback& later : playbacks | std::views::drop(1)) {
-      value = controller->clips->targets[target].Blend(value, Sample(later, target), glm::smoothstep(0.0f, 1.0f, later.weight));
+      value = controller->clips->targets[target].Blend(value, Sample(later, target),
+                                                       glm::smoothstep(0.0f, 1.0f, later.weight));
     }
     Apply(target, value);
   }

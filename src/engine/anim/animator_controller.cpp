@@ -29,7 +29,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(Resources& resource
   return Parse(resources.Read(path), std::move(clips));
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view json, std::shared_ptr<const ClipSet> clips) {
+std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view json,
+                                                              std::shared_ptr<const ClipSet> clips) {
   const Json file = Json::parse(json);
   auto controller = std::make_shared<AnimatorController>(std::move(clips));
 

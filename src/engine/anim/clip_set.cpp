@@ -34,7 +34,8 @@ AnimationClip::Curve& CurveFor(ClipSet& set, AnimationClip& clip, const ClipTarg
   return clip.curves[index];
 }
 
-void ReadChannels(const tinygltf::Model& file, const tinygltf::Animation& animation, ClipSet& set, AnimationClip& clip) {
+void ReadChannels(const tinygltf::Model& file, const tinygltf::Animation& animation, ClipSet& set,
+                  AnimationClip& clip) {
   // Each kind with the signs that mirror it from right-handed space.
   static const std::map<std::string, std::pair<Kind, Vec4>> kPaths{{"translation", {Kind::Position, {-1, 1, 1, 0}}},
                                                                    {"rotation", {Kind::Rotation, {1, -1, -1, 1}}},
@@ -64,7 +65,8 @@ void ReadExtras(const tinygltf::Value& extras, ClipSet& set, AnimationClip& clip
   }
   std::ranges::sort(clip.events, {}, &AnimationClip::Cue::time);
   for (const tinygltf::Value& number : items(extras.Get("numbers"))) {
-    AnimationClip::Curve& curve = CurveFor(set, clip, {text(number, "node"), Kind::MaterialNumber, text(number, "property")});
+    AnimationClip::Curve& curve =
+        CurveFor(set, clip, {text(number, "node"), Kind::MaterialNumber, text(number, "property")});
     const auto& values = items(number.Get("values"));
     for (size_t i = 0; i < values.size(); ++i) {
       curve.times.push_back(clip.duration * i / std::max<size_t>(values.size() - 1, 1));
@@ -111,7 +113,8 @@ Vec4 ClipSet::Sample(const AnimationClip& clip, size_t target, float time, Vec4 
   const size_t next = std::ranges::upper_bound(times, time) - times.begin();
   if (next == 0) return values.front();
   if (next == times.size()) return values.back();
-  return targets[target].Blend(values[next - 1], values[next], (time - times[next - 1]) / (times[next] - times[next - 1]));
+  return targets[target].Blend(values[next - 1], values[next],
+                               (time - times[next - 1]) / (times[next] - times[next - 1]));
 }
 
 }  // namespace bawl

@@ -1,5 +1,5 @@
-// The name of an animator's parameter, boiled down to a number that is cheap to compare. Text converts to one by itself;
-// keep the id where it is used often.
+// The name of an animator's parameter, boiled down to a number that is cheap to compare. Text converts to one by
+// itself; keep the id where it is used often.
 #pragma once
 
 #include <cstdint>
