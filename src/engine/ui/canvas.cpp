@@ -15,10 +15,6 @@ namespace {
 // Layouts inside layouts settle in a few rounds; ones that fight must not hang the frame.
 constexpr int kLayoutRounds = 4;
 
-bool Overlaps(const Rect& a, const Rect& b) {
-  return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
-}
-
 // Of a world canvas: how many pixels high one of its units is, were it facing the camera.
 float ProjectedUnit(const Node& node, const View& view) {
   const float depth = (view.WorldToClip() * Vec4(node.Position(), 1)).w;
@@ -52,7 +48,8 @@ void Canvas::FitToTarget() {
   const Vec2 pixels =
       glm::max(stage == PaintStage::AfterCamera && camera ? camera->pixelSize() : Vec2(engine().ScreenSize()), 1.0f);
   const Vec2 ratio = pixels / referenceSize;
-  const float scale = std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+  const float matched = std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+  const float scale = std::min({matched, ratio.x / leastShown.x, ratio.y / leastShown.y});
   if (node().LocalScale().x != scale) node().SetLocalScale(scale);
   UiRect& rect = UiRect::Of(node());
   rect.SetSizeDelta(pixels / scale);

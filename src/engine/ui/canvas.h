@@ -33,6 +33,9 @@ class Canvas : public Painter {
   // 0 keeps the reference width on every screen, and 1 its height.
   float matchWidthOrHeight = 1;
 
+  // Whatever the match, this share of the reference size stays on screen, so a window of any shape clips nothing.
+  Vec2 leastShown{0.875f, 1};
+
   // Pixels for each canvas unit.
   float scaleFactor() const { return node().Scale().x; }
 

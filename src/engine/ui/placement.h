@@ -13,6 +13,11 @@ inline const Vec2 kTopLeft{0, 1},       kTopCenter{0.5f, 1},    kTopRight{1, 1},
                   kBottomLeft{0, 0},    kBottomCenter{0.5f, 0}, kBottomRight{1, 0};
 // clang-format on
 
+// Rectangles that only touch do not overlap.
+inline bool Overlaps(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
 // Room along the four edges of a rectangle.
 struct Padding {
   float left = 0, bottom = 0, right = 0, top = 0;
@@ -38,6 +43,10 @@ struct Placement {
 // Of that size, with its centre `position` away from one point of the parent.
 inline Placement At(Vec2 anchor, Vec2 position, Vec2 size) { return {anchor, anchor, kCenter, position, size}; }
 inline Placement At(Vec2 position, Vec2 size) { return At(kCenter, position, size); }
+
+// The same for a square.
+inline Placement At(Vec2 anchor, Vec2 position, float side) { return At(anchor, position, Vec2(side)); }
+inline Placement At(Vec2 position, float side) { return At(position, Vec2(side)); }
 
 // Stretched between two anchors, less the padding.
 inline Placement Between(Vec2 anchorMin, Vec2 anchorMax, Padding padding = {}) {

@@ -94,10 +94,8 @@ void PagingView::GoToPage(int page) {
 
 void PagingView::OnEndDrag(const PointerEvent& event) {
   ScrollView::OnEndDrag(event);
-  const int before = page_;
   const float lead = (offset() + velocity() * kGlideSeconds) / PageLength() - page_;
   GoToPage(page_ + (lead > kTurningShare) - (lead < -kTurningShare));
-  if (page_ != before) onPageDragged.Raise(page_);
 }
 
 void PagingView::Coast(float seconds) {

@@ -52,8 +52,6 @@ class PagingView : public ScrollView {
  public:
   // Raised with the page whenever it has come to rest.
   Event<int> onPageSettled;
-  // Raised when a finger lets it go towards another page.
-  Event<int> onPageDragged;
 
   int page() const { return page_; }
   int PageCount() const;

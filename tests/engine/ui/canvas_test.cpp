@@ -31,6 +31,10 @@ TEST_F(CanvasTest, AnchoredRectanglesFollowTheScreenByEitherMatch) {
   RunFrames();
   EXPECT_THAT(corner.WorldRect().min, IsNear(860, 620));
   EXPECT_THAT(sheet.size(), IsNear(1800, 1320));
+
+  canvas->matchWidthOrHeight = 1;
+  RunFrames();
+  EXPECT_THAT(sheet.size(), IsNear(1560, 1140));
 }
 
 TEST_F(CanvasTest, MovingTheNodeMovesTheAnchoredPosition) {

@@ -1,0 +1,32 @@
+// The ways from the menus into the rest of the game. Each feature enters its own as the game starts, and the menus
+// offer only those that are there, so no button ever leads nowhere.
+#pragma once
+
+#include <functional>
+
+#include "app/data/structs.h"
+#include "core/run_state.h"
+
+namespace bawl {
+
+struct Destinations {
+  std::function<void()> openParentsZone;
+  std::function<void()> openAlbum;
+  // Tells the photo booth, for its analytics, that the minigame selector is opening it.
+  std::function<void()> notePhotosFromSelector;
+
+  // Loads a doll's minigame from the island, and credits the daily task for playing.
+  std::function<void(Structs::Babies)> playMinigame;
+  // Enters a doll's house from the island and takes it straight to its food.
+  std::function<void(Structs::Babies)> feedBaby;
+
+  std::function<bool()> cinemaHasEpisodes;
+  std::function<bool()> canAccessCinema;
+
+  static Destinations& Get() {
+    static RunState<Destinations> destinations;
+    return destinations;
+  }
+};
+
+}  // namespace bawl

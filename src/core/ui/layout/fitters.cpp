@@ -1,0 +1,45 @@
+#include "core/ui/layout/fitters.h"
+
+#include "engine/ui/ui_image.h"
+#include "platform/log.h"
+
+namespace bawl {
+
+void GridLayoutResizeCP::WhenWoken() {
+  if (!rt) rt = rect();
+  if (!layout) layout = node().Get<GridLayout>();
+  ra = cellSize.x / cellSize.y;
+  log::Info("GridLayoutResize {} {} {}", cellSize.x, cellSize.y, ra);
+  UpdateSize();
+}
+
+void GridLayoutResizeCP::UpdateSize() {
+  const float width = rt->size().x / cols - layout->spacing.x;
+  layout->cellSize = {width, width / ra};
+  layout->rect().RequestLayout();
+  if (resizeWidthChildren) {
+    const Vec2 needed =
+        (layout->cellSize + layout->spacing) * static_cast<float>(node().ChildCount()) / Vec2(rows, cols);
+    rt->SetSize({horizontal ? needed.x : rt->size().x, vertical ? needed.y : rt->size().y});
+  }
+  finished = true;
+}
+
+void MatchApectRatioFitterToUIImage::WhenWoken() {
+  if (!targetImage) targetImage = node().Get<UiImage>();
+  if (!fitter) fitter = node().Get<AspectFitter>();
+}
+
+void MatchApectRatioFitterToUIImage::Adjust() {
+  if (!targetImage || !targetImage->sprite()) return;
+  const Vec2 size = targetImage->sprite()->size;
+  fitter->SetAspectRatio(size.x / size.y);
+}
+
+void DynamicTextBehavior::ResizeParent() {
+  const Vec2 wanted = rect().sizeDelta() + 2.0f * Vec2(HorizontalMargin, VerticalMargin);
+  const Vec2 present = parentRect().sizeDelta();
+  parentRect().SetSizeDelta({horizontal ? wanted.x : present.x, vertical ? wanted.y : present.y});
+}
+
+}  // namespace bawl

@@ -1,0 +1,65 @@
+// Small components that size one element after another.
+#pragma once
+
+#include "engine/ui/layout.h"
+
+namespace bawl {
+
+class UiImage;
+
+// Sizes a grid's cells, once on waking, so that `cols` of them span its width in the proportions of `cellSize`.
+class GridLayoutResizeCP : public UiComponent {
+ public:
+  int rows = 1;
+  int cols = 1;
+  // Also makes the grid as high (`vertical`) or as wide (`horizontal`) as its children need.
+  bool resizeWidthChildren = false;
+  bool vertical = false;
+  bool horizontal = false;
+  bool finished = false;
+  // Its own node's, if left empty.
+  Ref<UiRect> rt;
+  Ref<GridLayout> layout;
+  Vec2 cellSize{100};
+
+  void UpdateSize();
+
+ protected:
+  void WhenWoken() override;
+
+ private:
+  float ra = 1;
+};
+
+// Gives an AspectFitter the proportions of an image's sprite, each time it becomes active.
+class MatchApectRatioFitterToUIImage : public Component {
+ public:
+  // Its own node's, if left empty.
+  Ref<UiImage> targetImage;
+  Ref<AspectFitter> fitter;
+
+  void Adjust();
+
+ protected:
+  void WhenWoken() override;
+  void WhenActivated() override { Adjust(); }
+};
+
+// Keeps the parent as big as this rectangle with a margin, as a plate behind a text that grows.
+class DynamicTextBehavior : public UiComponent {
+ public:
+  int HorizontalMargin = 0;
+  int VerticalMargin = 0;
+  bool vertical = true;
+  bool horizontal = true;
+
+  UiRect& parentRect() const { return node().parent()->Require<UiRect>(); }
+
+ protected:
+  void WhenWoken() override { Listen(rect().onResized, &DynamicTextBehavior::ResizeParent); }
+
+ private:
+  void ResizeParent();
+};
+
+}  // namespace bawl
