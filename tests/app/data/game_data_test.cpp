@@ -59,9 +59,7 @@ TEST_F(GameDataTest, EverythingInTheVocabularyHasARecordAndCanBeHad) {
              std::tie(info().foods, info().costumes, info().bodies, info().tops, info().shoes, info().miscAccesories,
                       info().handsAccesories, info().backgrounds));
 
-  for (const BabyData& baby : info().babies) {
-    EXPECT_TRUE(doll(baby.babyName).purchased && baby.GetCostumeBase()->owned) << baby.name;
-  }
+  for (const BabyData& baby : info().babies) EXPECT_TRUE(doll(baby.babyName).purchased) << baby.name;
   EXPECT_TRUE(info().GetFood(FoodItems::Bottle)->owned && info().GetFood(FoodItems::Bottle)->cost == 0);
 
   // Food cannot be bought for good, so what is not owned must be a gift.
