@@ -1,0 +1,170 @@
+#include "app/shell/scene_loader.h"
+
+#include <fmt/format.h>
+
+#include "app/data/game_info_manager.h"
+#include "app/menu/panel_loading.h"
+#include "app/player/player_manager.h"
+#include "app/shell/game_manager.h"
+#include "app/shell/menu_director.h"
+#include "app/sound/sound_manager.h"
+#include "engine/engine.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
+#include "home/directors/game_director.h"
+#include "home/directors/home_director.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace bawl {
+namespace {
+
+using Structs::Babies;
+using Structs::MiniGames;
+using Structs::Worlds;
+
+// The island plays these out before the loading picture covers it: a door opening, the camera flying in.
+constexpr float kTimeToEnterHouse = 1.6f;
+constexpr float kTimeToEnterCinema = 2;
+constexpr float kTimeToSettle = 1;
+constexpr float kBlizzardVolume = 0.1f;
+
+MenuDirector& Menu() { return *MenuDirector::instance; }
+
+void ApplyColorsOf(Babies baby) {}
+
+}  // namespace
+
+std::string SceneLoader::WorldScene(int worldNumber) {
+  return fmt::format("{}-{}", worldNumber, ToString(static_cast<Worlds>(worldNumber)));
+}
+
+std::string SceneLoader::HomeScene(int sceneIndex) { return fmt::format("{}-Home", sceneIndex); }
+
+std::string SceneLoader::MinigameScene(MiniGames miniGame) {
+  return fmt::format("{}-Game{}", ToInt(miniGame), ToString(miniGame));
+}
+
+std::string SceneLoader::lastWorldScene() const { return WorldScene(PlayerManager::instance->lastWorld()); }
+
+void SceneLoader::WhenWoken() { instance = *this; }
+
+bool SceneLoader::LoadWorld(int worldNumber, std::string unloadScene, std::function<void()> endAction) {
+  return Begin(DoLoadWorld(worldNumber, std::move(unloadScene), std::move(endAction)));
+}
+
+bool SceneLoader::LoadHome(bool fromWorld, int sceneIndex, Babies idBaby, std::string unloadScene) {
+  return Begin(DoLoadHome(fromWorld, sceneIndex, idBaby, std::move(unloadScene)));
+}
+
+bool SceneLoader::LoadMinigame(MiniGames miniGame, std::string unloadScene) {
+  return Begin(DoLoadMinigame(miniGame, std::move(unloadScene)));
+}
+
+bool SceneLoader::LoadPhotos(std::string unloadScene) { return Begin(DoLoadPhotos(std::move(unloadScene))); }
+
+bool SceneLoader::LoadCinema(bool fromWorld) { return Begin(DoLoadCinema(fromWorld)); }
+
+bool SceneLoader::Begin(Routine routine) {
+  if (std::exchange(switching, true)) return false;
+  GameManager::instance->StartRoutine(std::move(routine));
+  return true;
+}
+
+Routine SceneLoader::DoLoadWorld(int worldNumber, std::string unloadScene, std::function<void()> endAction) {
+  const auto world = static_cast<Worlds>(worldNumber);
+  const int worldBefore = PlayerManager::instance->lastWorld();
+  Menu().panelLoading->ShowPanelWorld(world, 0);
+  currentWorld = worldNumber;
+  PlayerManager::instance->SetLastWorld(worldNumber);
+  if (world == Worlds::OrbelWorld) {
+    SoundManager::instance->StopClip(SoundBank::blizzardAmbient);
+    SoundManager::instance->PlaySfx(SoundBank::blizzardAmbient, true, kBlizzardVolume);
+  }
+
+  const bool brought = co_await Bring(currentWorldScene());
+  if (!brought && worldBefore != worldNumber && worldBefore >= 0) {
+    PlayerManager::instance->SetLastWorld(worldBefore);
+    co_return co_await ReturnToLastWorld(unloadScene);
+  }
+  co_await UnloadAndRelease(unloadScene);
+  co_await Settle();
+  Menu().ShowMainPanel();
+  if (endAction) endAction();
+}
+
+Routine SceneLoader::DoLoadHome(bool fromWorld, int sceneIndex, Babies idBaby, std::string unloadScene) {
+  currentHome = sceneIndex;
+  if (fromWorld) co_await Seconds(kTimeToEnterHouse);
+  Menu().panelLoading->ShowDefaultPanel(0);
+  if (!co_await Bring(currentHomeScene())) co_return co_await ReturnToLastWorld(unloadScene);
+
+  Guarded("entering a house", [&] { GameDirector::instance->Setup(sceneIndex, idBaby); });
+  co_await Until([] { return HomeDirector::instance != nullptr; });
+  Guarded("setting up a house", [] { HomeDirector::instance->Setup(); });
+  co_await UnloadAndRelease(unloadScene);
+  co_await Settle();
+  Menu().menuBlocked = false;
+  ApplyColorsOf(idBaby);
+}
+
+Routine SceneLoader::DoLoadMinigame(MiniGames miniGame, std::string unloadScene) {
+  Menu().panelLoading->ShowDefaultPanel(0);
+  GameDirector::instance->HideHudAtOnce();
+  PersistentDataObject::instance->SetString(STRING_PARAMS::minigame_name, ToString(miniGame));
+  AnalyticsManager::instance->MinigameStart();
+  if (!co_await Bring(MinigameScene(miniGame))) co_return co_await ReturnToLastWorld(unloadScene);
+
+  co_await UnloadAndRelease(unloadScene);
+  Menu().menuBlocked = false;
+  co_await Settle();
+  if (const BabyData* host = GameInfoManager::Instance()->GetBaby(miniGame)) ApplyColorsOf(host->babyName);
+}
+
+Routine SceneLoader::DoLoadPhotos(std::string unloadScene) {
+  GameDirector::instance->inPhotoSession = true;
+  Menu().panelLoading->ShowDefaultPanel(0);
+  Menu().HideMainPanel(false);
+  if (!co_await Bring(kPhotosScene)) co_return co_await ReturnToLastWorld(unloadScene);
+
+  co_await UnloadAndRelease(unloadScene);
+  co_await Settle();
+}
+
+Routine SceneLoader::DoLoadCinema(bool fromWorld) {
+  const std::string unloadScene = fromWorld ? lastWorldScene() : currentHomeScene();
+  if (fromWorld) co_await Seconds(kTimeToEnterCinema);
+  Menu().panelLoading->ShowDefaultPanel(0);
+  if (!co_await Bring(kCinemaScene)) co_return co_await ReturnToLastWorld(unloadScene);
+
+  co_await UnloadAndRelease(unloadScene);
+  co_await Settle();
+  Menu().menuBlocked = false;
+}
+
+Task<bool> SceneLoader::Bring(std::string scene) {
+  const auto load = engine().scenes().Load(scene, Scenes::Activation::Held);
+  co_await Until([load] { return load->done || load->progress >= SceneLoad::kBuilt; });
+  load->allowActivation = true;
+  co_return !load->failed;
+}
+
+Routine SceneLoader::UnloadAndRelease(std::string scene) {
+  if (!engine().scenes().Unload(scene)) co_return;
+  // Its objects hold their assets until their memory goes, at the end of the frame.
+  co_await NextFrame();
+  resources().ReleaseUnused();
+}
+
+Routine SceneLoader::Settle() {
+  co_await Seconds(kTimeToSettle);
+  switching = false;
+  Menu().panelLoading->Hide();
+}
+
+Routine SceneLoader::ReturnToLastWorld(std::string unloadScene) {
+  GameDirector::instance->AbandonPlay();
+  Menu().menuBlocked = false;
+  co_await DoLoadWorld(PlayerManager::instance->lastWorld(), unloadScene, nullptr);
+}
+
+}  // namespace bawl

@@ -1,0 +1,114 @@
+#include "home/directors/game_director.h"
+
+#include "app/data/game_info_manager.h"
+#include "app/player/player_manager.h"
+#include "app/shell/menu_director.h"
+#include "app/shell/scene_loader.h"
+#include "app/sound/sound_manager.h"
+#include "core/events/events_manager.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/touch_router.h"
+#include "home/cameras/camera_manager.h"
+#include "home/directors/home_director.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace bawl {
+namespace {
+
+using Structs::Babies;
+using Structs::MiniGames;
+
+SceneLoader& Loader() { return *SceneLoader::instance; }
+
+}  // namespace
+
+void GameDirector::WhenWoken() {
+  if (!instance) instance = *this;
+}
+
+void GameDirector::WhenActivated() { ListenWhileActive(EventsManager::OnUpdate, &GameDirector::OnUpdate); }
+
+void GameDirector::OnUpdate() {
+  const Pointer& pointer = input().pointer();
+  if (pointer.wentDown) pressedOnUi = engine().ui().IsPointerOverUi();
+  if (!CameraManager::instance) return;
+  // In a house, a tap on a button must not also reach the prop behind it. A minigame's pieces are dragged out of its bar.
+  const bool inMinigame = currentMinigame != MiniGames::NoGame;
+  if (!inMinigame && (gameBlocked || !homeReady || pressedOnUi)) return;
+
+  if (pointer.held) _ray = CameraManager::instance->mainCamera->ScreenPointToRay(pointer.position);
+  if (pointer.wentDown) EventsManager::CastTouchDown(_ray);
+  if (pointer.wentUp) EventsManager::CastTouchUp();
+  if (pointer.held) EventsManager::CastTouch(_ray);
+}
+
+bool GameDirector::EnterHouse(bool fromWorld, int targetSceneIndex, Babies targetBaby) {
+  if (Loader().IsSwitching()) return false;
+  MenuDirector::instance->menuBlocked = true;
+  homeReady = false;
+  MenuDirector::instance->HideMainPanel(true);
+  return Loader().LoadHome(fromWorld, targetSceneIndex, targetBaby, Loader().lastWorldScene());
+}
+
+void GameDirector::Setup(int sceneIndex, Babies idBaby) {
+  this->sceneIndex = sceneIndex;
+  this->idBaby = idBaby;
+  HouseEnteredEvent(idBaby).Log();
+  HomeDirector::playerInteractedSinceEntered = false;
+}
+
+bool GameDirector::OnGoWorld() {
+  if (Loader().IsSwitching()) return false;
+  ExitGame();
+  HouseLeftEvent(idBaby, HomeDirector::playerInteractedSinceEntered).Log();
+  return Loader().LoadWorld(PlayerManager::instance->lastWorld(), Loader().currentHomeScene());
+}
+
+void GameDirector::ExitGame() { ResetGame(); }
+
+void GameDirector::ResetGame() { wardrobeOpened = homeReady = gameBlocked = false; }
+
+void GameDirector::HideHudAtOnce() {}
+
+void GameDirector::AbandonPlay() {
+  ExitGame();
+  currentMinigame = MiniGames::NoGame;
+  fromHome = inPhotoSession = false;
+}
+
+bool GameDirector::LoadMinigame(bool home) {
+  const MiniGames minigame = GameInfoManager::Instance()->GetBaby(idBaby)->miniGame;
+  if (Loader().IsSwitching() || minigame == MiniGames::NoGame) return false;
+  if (home) ExitGame();
+  fromHome = home;
+  const bool replay = currentMinigame != MiniGames::NoGame;
+  Loader().LoadMinigame(minigame, replay ? SceneLoader::MinigameScene(currentMinigame)
+                                  : home ? Loader().currentHomeScene()
+                                         : Loader().lastWorldScene());
+  currentMinigame = minigame;
+  return true;
+}
+
+bool GameDirector::ExitMinigame() {
+  if (Loader().IsSwitching() || currentMinigame == MiniGames::NoGame) return false;
+  ResetGame();
+  const std::string scene = SceneLoader::MinigameScene(currentMinigame);
+  const int lastWorld = PlayerManager::instance->lastWorld();
+  if (fromHome) {
+    const bool tropical = lastWorld == ToInt(Structs::Worlds::WenlooWorld);
+    SoundManager::instance->PlayMusicOverwrite(tropical ? SoundBank::tropicalThemeSong : SoundBank::mainThemeSong, true,
+                                               SoundManager::kMusicVolume);
+    Loader().LoadHome(false, sceneIndex, idBaby, scene);
+  } else {
+    Loader().LoadWorld(lastWorld, scene);
+  }
+  currentMinigame = MiniGames::NoGame;
+  fromHome = false;
+  AnalyticsManager::instance->MinigameEnd();
+  ++_minigamesInSession;
+  return true;
+}
+
+}  // namespace bawl
