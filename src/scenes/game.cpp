@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "app/data/check_game_data.h"
+#include "app/shell/scene_loader.h"
 #include "app/sound/sound_bank.h"
 #include "core/run_state.h"
 #include "core/singleton/singleton.h"
@@ -10,6 +11,7 @@
 #include "core/util/tolvane_utils.h"
 #include "engine/scene/scenes.h"
 #include "platform/paths.h"
+#include "scenes/splash/splash_scene.h"
 #include "services/analytics/qv_analytics_manager.h"
 
 namespace bawl {
@@ -26,7 +28,7 @@ void AttachStatics(Engine& engine) {
   QVAnalyticsManager::Attach(platform.paths.data);
 }
 
-void DefineScenes(Scenes& scenes) {}
+void DefineScenes(Scenes& scenes) { scenes.Define(SceneLoader::kSplashScene, SplashScene); }
 
 }  // namespace
 
@@ -38,6 +40,6 @@ Game::Game(const platform::Platform& platform, uint64_t seed) : running(platform
   DefineScenes(running.scenes());
 }
 
-void Game::Start() { running.scenes().Load("0-Splash"); }
+void Game::Start() { running.scenes().Load(SceneLoader::kSplashScene); }
 
 }  // namespace bawl

@@ -25,7 +25,9 @@ void MenuDirector::WhenActivated() {
   ListenWhileActive(EventsManager::OnChangeResolution, [this](Vec2) { OnChangeResolution(); });
 }
 
-void MenuDirector::OnChangeResolution() { canvasScalerMenu->matchWidthOrHeight = DeviceManager::instance->GetCanvasScaler(); }
+void MenuDirector::OnChangeResolution() {
+  canvasScalerMenu->matchWidthOrHeight = DeviceManager::instance->GetCanvasScaler();
+}
 
 void MenuDirector::Setup() {
   PlayerManager& player = *PlayerManager::instance;

@@ -37,7 +37,7 @@ class MenuDirector : public Component {
   Ref<PanelShowToast> panelShowToast;
   Ref<PanelShowResources> panelShowResources;
   Ref<TaskPopup> taskPopup;
-  bool menuBlocked = false;  // A scene switch has been asked for: the island's buttons ignore taps.
+  bool menuBlocked = false;         // A scene switch has been asked for: the island's buttons ignore taps.
   Ref<CanvasGroup> adLoadingPanel;  // Optional.
 
   // Routes the run: the terms until they are accepted, the slides until they are finished, then the main menu.

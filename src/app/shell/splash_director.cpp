@@ -61,11 +61,15 @@ void SplashDirector::WhenStarted() {
   StartTask(CheckVersionAndContinue());
 }
 
-void SplashDirector::OnChangeResolution() { canvasScaler->matchWidthOrHeight = DeviceManager::instance->GetCanvasScaler(); }
+void SplashDirector::OnChangeResolution() {
+  canvasScaler->matchWidthOrHeight = DeviceManager::instance->GetCanvasScaler();
+}
 
 void SplashDirector::DoUpdate() {
-  loadingBar->SetFillAmount(std::lerp(loadingBar->fillAmount(), currentPercent / 100, Clamp01(time().Delta() * kBarEagerness)));
-  loading->SetText(withPercent ? fmt::format("{} {}%", currentInfo, std::lrint(loadingBar->fillAmount() * 100)) : currentInfo);
+  loadingBar->SetFillAmount(
+      std::lerp(loadingBar->fillAmount(), currentPercent / 100, Clamp01(time().Delta() * kBarEagerness)));
+  loading->SetText(withPercent ? fmt::format("{} {}%", currentInfo, std::lrint(loadingBar->fillAmount() * 100))
+                               : currentInfo);
 }
 
 Task<> SplashDirector::CheckVersionAndContinue() {

@@ -58,7 +58,7 @@ void SoundManager::PlayCascadeClips(std::vector<SoundClip> clips, float volume) 
 Routine SoundManager::DoPlayCascadeClips(std::vector<SoundClip> clips, float volume) {
   for (SoundClip clip : clips) {
     PlaySfx(clip, false, volume);
-    if (const auto recording = Recording(clip, true)) co_await Seconds(recording->length() + kCascadeRest);
+    co_await Seconds(LengthOf(clip) + kCascadeRest);
   }
 }
 
@@ -78,6 +78,11 @@ void SoundManager::StopChannel(int i) {
 
 void SoundManager::StopAll() {
   for (SoundChannel& channel : sources) channel.Stop();
+}
+
+double SoundManager::LengthOf(SoundClip c) {
+  const auto recording = Recording(c, true);
+  return recording ? recording->length() : 0;
 }
 
 bool SoundManager::IsClipSounding(SoundClip clip) const {

@@ -26,6 +26,8 @@ class SoundManager : public Component {
   // One after another, with a short rest between them.
   void PlayCacadeSfx(std::vector<SoundClip> clips, float volume);
   void StopClip(SoundClip c);
+  // In seconds; zero for an empty clip.
+  double LengthOf(SoundClip c);
   bool IsClipSounding(SoundClip clip) const;
   void SetVolume(int i, float newVol, float time = 0);
   void SetVolume(SoundClip c, float newVol, float time = 0);

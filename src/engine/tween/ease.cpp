@@ -22,6 +22,7 @@ constexpr float (*kFamilies[])(float) = {
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
     [](float t) { return t * t * t * t; },
+    [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / 0.3f); },

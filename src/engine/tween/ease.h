@@ -10,6 +10,7 @@ enum class Ease {
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,
   InQuart, OutQuart, InOutQuart,
+  InQuint, OutQuint, InOutQuint,
   InExpo, OutExpo, InOutExpo,
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,

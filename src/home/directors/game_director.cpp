@@ -34,7 +34,8 @@ void GameDirector::OnUpdate() {
   const Pointer& pointer = input().pointer();
   if (pointer.wentDown) pressedOnUi = engine().ui().IsPointerOverUi();
   if (!CameraManager::instance) return;
-  // In a house, a tap on a button must not also reach the prop behind it. A minigame's pieces are dragged out of its bar.
+  // In a house, a tap on a button must not also reach the prop behind it. A minigame's pieces are dragged out of its
+  // bar.
   const bool inMinigame = currentMinigame != MiniGames::NoGame;
   if (!inMinigame && (gameBlocked || !homeReady || pressedOnUi)) return;
 

@@ -1,0 +1,42 @@
+#include "scenes/managers/global_managers.h"
+
+#include "app/shell/atlas_manager.h"
+#include "app/shell/device_manager.h"
+#include "app/shell/game_manager.h"
+#include "app/shell/global_directors.h"
+#include "app/shell/scene_loader.h"
+#include "app/sound/sound_manager.h"
+#include "core/events/update_manager.h"
+#include "core/input/touch_manager.h"
+#include "home/directors/game_director.h"
+#include "scenes/managers/player_managers.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace bawl {
+namespace {
+
+void Shell(Node& node) {
+  node.Add<UpdateManager>();
+  node.Add<TouchManager>();
+  node.Add<SoundManager>();
+  node.Add<GameManager>();
+  node.Add<DeviceManager>();
+  node.Add<AtlasManager>();
+  node.Add<SceneLoader>();
+  node.Add<GameDirector>();
+}
+
+}  // namespace
+
+void GlobalManagers(Node& root) {
+  Node& managers = root.AddChild("Managers").SetActive(false);
+  root.Add<GlobalDirectors>().geo = managers;
+  managers.Assemble("Shell", Shell);
+  AddPlayerManagers(managers);
+
+  auto& analytics = *managers.GetBelow<AnalyticsManager>();
+  analytics.currentWorld = [] { return static_cast<Structs::Worlds>(SceneLoader::instance->currentWorld); };
+  analytics.currentBaby = [] { return GameDirector::instance->idBaby; };
+}
+
+}  // namespace bawl
