@@ -33,7 +33,7 @@ Island Meadow() {
   for (const float side : {-1.0f, 1.0f}) {
     island.Put(Lantern(kLilac), {side * .26f, -.24f});
     island.Put(Fence(5), {side * .42f, -1.08f}, .8f, side * -7);
-    island.Put(Bush(kPine, side < 0 ? kPink : kYellow), {side * .66f, -.13f});
+    island.Put(Bush(Mix(kPine, kLeaf, .6f), side < 0 ? kPink : kYellow), {side * .66f, -.13f});
     island.Put(Boulders(0xCFC8EA), {side * 1.62f, -1.2f + side * .06f}, .9f, side * 30);
   }
   island.Put(Toadstool(kRed), {-.72f, -.5f}, 1.25f);

@@ -72,14 +72,12 @@ Piece KennelHouse() {
   Shape kennel = Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f)
                      .Paint(0xFFF6DC)
                      .With(Satin().Named("Plaster").Set("_Glow", .45f));
-  for (int course = 0; course < 4; ++course) {
-    kennel += Box({.19f, .06f, .7f}, .028f)
-                  .Paint(course % 2 ? kTeal : kMint)
-                  .Turn(0, 0, -38)
-                  .At(.06f + .118f * course, .85f - .112f * course, 0)
-                  .Paired();
+  // A roof of plump logs.
+  for (int log = 0; log < 6; ++log) {
+    const Vec3 middle(.08f * log, .875f - .074f * log, 0);
+    const Shape roll = Rod(middle - kForward * .31f, middle + kForward * .31f, .06f).Paint(log % 2 ? kMint : kTeal);
+    kennel += log == 0 ? roll : roll.Paired();
   }
-  kennel += Rod({0, .905f, -.34f}, {0, .905f, .34f}, .04f).Paint(kTeal);
 
   // The gable is a puppy's face.
   kennel += Egg({.095f, .21f, .06f}).Paint(kToffee).Turn(0, 0, 22).At(.37f, .56f, -.37f).Paired();
@@ -94,7 +92,7 @@ Piece KennelHouse() {
             Bone(.12f).Turn(0, 0, 15).At(.36f, .08f, -.42f) + BeachBall(.06f).At(-.36f, 0, -.4f);
 
   Piece house = Building("Kennel", kennel, {.at = {0, .01f, -.3f}, .door = kCoral, .emblem = Paw(.06f)}, 1.2f);
-  house.Child("Turn", {0, 1, -.2f})
+  house.Child("Turn", {0, 1.02f, -.2f})
       .Add(Bone(.2f).Paint(kMilk) + Cone(.01f, .01f, .08f, 0).Paint(kGold).At(0, -.08f, 0));
   return house;
 }

@@ -30,10 +30,8 @@ Shape Swaying(const Shape& shape, float amount) {
 }
 
 Shape RoundTree(Hex leaves, Hex fruit) {
-  const Clay crown = clay::Ball({0, .56f, 0}, .2f)
-                         .Blend(clay::Ball({.15f, .43f, 0}, .145f).Paired(), .03f)
-                         .Blend(clay::Ball({0, .42f, -.09f}, .15f), .03f);
-  Shape tree = Wrap(crown, Detail::Scaled(17, 8)).Fade(Darker(leaves, .1f), Lighter(leaves, .22f)) +
+  const Shape crown = Ball(.2f).At(0, .56f, 0) + Ball(.145f).At(.15f, .43f, 0).Paired() + Ball(.15f).At(0, .42f, -.09f);
+  Shape tree = crown.Fade(leaves, Lighter(leaves, .3f)) +
                Lathe({{.075f, 0}, {.042f, .06f}, {.036f, .36f}}, 1, 10).Paint(kToffee);
   Detail coarse(0.8f);
   for (const Vec3& spot : {Vec3(-.19f, .46f, -.135f), Vec3(.03f, .45f, -.235f), Vec3(.21f, .43f, -.13f),
@@ -81,8 +79,7 @@ Shape PalmTree() {
 }
 
 Shape Bush(Hex leaves, Hex berries) {
-  const Clay form = clay::Ball({0, .07f, 0}, .1f).Blend(clay::Ball({.1f, .04f, -.01f}, .07f).Paired(), .015f);
-  Shape bush = Wrap(form, Detail::Scaled(12, 7)).Fade(Darker(leaves, .1f), Lighter(leaves, .2f));
+  Shape bush = (Ball(.1f).At(0, .07f, 0) + Ball(.07f).At(.1f, .04f, -.01f).Paired()).Fade(leaves, Lighter(leaves, .3f));
   Detail coarse(0.7f);
   for (const Vec3& spot :
        {Vec3(-.11f, .075f, -.066f), Vec3(-.015f, .13f, -.076f), Vec3(.045f, .07f, -.09f), Vec3(.12f, .085f, -.055f)}) {

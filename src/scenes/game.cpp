@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/paths.h"
 #include "scenes/splash/splash_scene.h"
+#include "scenes/world/world_scene.h"
 #include "services/analytics/qv_analytics_manager.h"
 
 namespace bawl {
@@ -28,7 +29,10 @@ void AttachStatics(Engine& engine) {
   QVAnalyticsManager::Attach(platform.paths.data);
 }
 
-void DefineScenes(Scenes& scenes) { scenes.Define(SceneLoader::kSplashScene, SplashScene); }
+void DefineScenes(Scenes& scenes) {
+  scenes.Define(SceneLoader::kSplashScene, SplashScene);
+  DefineWorldScenes(scenes);
+}
 
 }  // namespace
 

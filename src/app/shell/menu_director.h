@@ -18,7 +18,6 @@ class PanelPoster;
 class PanelShowResources;
 class PanelShowToast;
 class PanelTransitions;
-class TaskPopup;
 
 class MenuDirector : public Component {
  public:
@@ -36,7 +35,7 @@ class MenuDirector : public Component {
   Ref<PanelPoster> panelPoster;
   Ref<PanelShowToast> panelShowToast;
   Ref<PanelShowResources> panelShowResources;
-  Ref<TaskPopup> taskPopup;
+  Ref<Component> taskPopup;         // Optional; the first island of a run activates its node.
   bool menuBlocked = false;         // A scene switch has been asked for: the island's buttons ignore taps.
   Ref<CanvasGroup> adLoadingPanel;  // Optional.
 

@@ -8,6 +8,7 @@
 #include "app/shell/game_manager.h"
 #include "app/shell/menu_director.h"
 #include "app/sound/sound_manager.h"
+#include "app/world/color_manager.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -30,7 +31,9 @@ constexpr float kBlizzardVolume = 0.1f;
 
 MenuDirector& Menu() { return *MenuDirector::instance; }
 
-void ApplyColorsOf(Babies baby) {}
+void ApplyColorsOf(Babies baby) {
+  if (ColorManager::instance) ColorManager::instance->ChangeColors(GameInfoManager::Instance()->GetWorldByBaby(baby));
+}
 
 }  // namespace
 

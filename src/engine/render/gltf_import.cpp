@@ -177,7 +177,7 @@ std::shared_ptr<ModelAsset> Import(Resources& resources, const tinygltf::Model& 
 
   std::vector<ModelAsset::Part> roots;
   for (const int node : file.scenes.at(std::max(file.defaultScene, 0)).nodes) roots.push_back(ReadPart(file, node, 0));
-  return std::make_shared<ModelAsset>(std::move(name), std::move(shapes), std::move(roots));
+  return std::make_shared<ModelAsset>(std::move(name), std::move(materials), std::move(shapes), std::move(roots));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 namespace bawl {
 
-ModelAsset::ModelAsset(std::string name, std::vector<Shape> shapes, std::vector<Part> roots)
-    : name_(std::move(name)), shapes_(std::move(shapes)), roots_(std::move(roots)) {}
+ModelAsset::ModelAsset(std::string name, MaterialList materials, std::vector<Shape> shapes, std::vector<Part> roots)
+    : name_(std::move(name)), materials_(std::move(materials)), shapes_(std::move(shapes)), roots_(std::move(roots)) {}
 
 Node& ModelAsset::Instantiate(Node& parent, std::string name) const {
   Node& root = parent.AddChild(name.empty() ? name_ : std::move(name));
@@ -33,11 +33,8 @@ MaterialList ModelAsset::MaterialsOf(std::string_view meshName) const {
 }
 
 std::shared_ptr<Material> ModelAsset::FindMaterial(std::string_view name) const {
-  for (const Shape& shape : shapes_) {
-    const auto found = std::ranges::find(shape.materials, name, &Material::name);
-    if (found != shape.materials.end()) return *found;
-  }
-  return nullptr;
+  const auto found = std::ranges::find(materials_, name, &Material::name);
+  return found == materials_.end() ? nullptr : *found;
 }
 
 std::shared_ptr<Mesh> ModelAsset::FirstMesh() const {

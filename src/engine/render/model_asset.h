@@ -27,7 +27,7 @@ class ModelAsset {
     std::vector<Part> children;
   };
 
-  ModelAsset(std::string name, std::vector<Shape> shapes, std::vector<Part> roots);
+  ModelAsset(std::string name, MaterialList materials, std::vector<Shape> shapes, std::vector<Part> roots);
 
   // Throws when the file is missing or malformed.
   static std::shared_ptr<ModelAsset> Load(Resources& resources, const std::string& path);
@@ -51,6 +51,7 @@ class ModelAsset {
   void Build(const Part& part, Node& parent, Node& root) const;
 
   std::string name_;
+  MaterialList materials_;  // Also those that no mesh wears yet.
   std::vector<Shape> shapes_;
   std::vector<Part> roots_;
 };

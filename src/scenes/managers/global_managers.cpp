@@ -1,4 +1,5 @@
 #include "scenes/managers/global_managers.h"
+#include "scenes/world/world_scene.h"
 
 #include "app/shell/atlas_manager.h"
 #include "app/shell/device_manager.h"
@@ -32,6 +33,7 @@ void GlobalManagers(Node& root) {
   Node& managers = root.AddChild("Managers").SetActive(false);
   root.Add<GlobalDirectors>().geo = managers;
   managers.Assemble("Shell", Shell);
+  managers.Assemble("WorldColors", WorldColors);
   AddPlayerManagers(managers);
 
   auto& analytics = *managers.GetBelow<AnalyticsManager>();

@@ -97,14 +97,16 @@ float Sunshine() {
 #endif
 }
 
-// Smudges that spread as _TextureSwitchAmount grows.
+// Round splashes of mud that grow with _TextureSwitchAmount: space is cut into cells with a ball in each, and the
+// surface is muddy where it passes through one.
 vec3 Soil(vec3 albedo) {
-  const vec3 kMud = vec3(0.55, 0.36, 0.22);
-  vec3 p = vObject * 21.0;
-  p += 0.9 * sin(p.yzx * 1.7 + 1.3);
-  float blot = 0.5 + dot(sin(p), cos(p.zxy * 0.8)) / 3.0;
-  float edge = 0.62 * _TextureSwitchAmount + 0.12 * min(_TextureSwitchAmount * 8.0, 1.0);
-  return mix(albedo, kMud, smoothstep(edge, edge - 0.07, blot) * min(_TextureSwitchIntensity * 1.3, 1.0));
+  const vec3 kMud = vec3(0.72, 0.48, 0.27);
+  vec3 p = vObject * 5.5 + vec3(0.3, 0.1, 0.45);
+  p += 0.018 * sin(p.yzx * 19.0);
+  vec3 chance = fract(sin(floor(p) * mat3(1.3, 3.1, 7.4, 2.7, 1.8, 2.4, 1.1, 5.7, 1.2)) * 43.7);
+  float radius = smoothstep(0.02, 0.26, _TextureSwitchAmount) * (0.34 + 0.1 * chance.x);
+  float splash = smoothstep(0.0, 0.06, radius - length(fract(p) - 0.45 - 0.1 * chance));
+  return mix(albedo, kMud, splash * min(_TextureSwitchIntensity * 1.6, 1.0));
 }
 
 vec4 Shade(Surface s) {

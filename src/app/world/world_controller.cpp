@@ -1,0 +1,61 @@
+#include "app/world/world_controller.h"
+
+#include "app/shell/menu_director.h"
+#include "app/sound/sound_manager.h"
+#include "app/world/baby_house.h"
+#include "app/world/color_manager.h"
+#include "core/enum_names.h"
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "home/needs/time_manager.h"
+#include "services/analytics/analytics_events.h"
+
+namespace bawl {
+namespace {
+
+constexpr float kTimeToOffer = 2;
+
+// The popup belongs to the menu, so this goes on even if the island is left meanwhile.
+Task<> OfferTasks() {
+  co_await RealSeconds(kTimeToOffer);
+  if (MenuDirector::instance && MenuDirector::instance->taskPopup) {
+    MenuDirector::instance->taskPopup->node().SetActive(true);
+  }
+  WorldController::shouldOpenTasks = false;
+}
+
+}  // namespace
+
+void WorldController::Setup() {
+  if (ColorManager::instance) ColorManager::instance->ChangeColors(world);
+  for (const Ref<BabyHouse>& house : babyHouses) house->Setup();
+  TimeManager::instance->CheckTime();
+  if (ToInt(world) != currentWorld) ReportArrival();
+  comingFromNewIslandPopup = false;
+  if (shouldOpenTasks) engine().scenes().Host().StartTask(OfferTasks());
+  StartTask(OfferPrompt());
+}
+
+void WorldController::WhenDeactivated() {
+  if (world == Structs::Worlds::OrbelWorld && SoundManager::instance) {
+    SoundManager::instance->StopClip(SoundBank::blizzardAmbient);
+  }
+}
+
+void WorldController::ReportArrival() const {
+  const double now = time().RealNow();
+  if (!panelNewsIsOpen) IslandAccessedEvent(world, ToString(*latestAccessMethod)).Log();
+  if (currentWorld != 0 && !comingFromNewIslandPopup) {
+    IslandLeftEvent(static_cast<Structs::Worlds>(*currentWorld), now - currentWorldEntryTime,
+                    playerInteractedSinceEntry)
+        .Log();
+  }
+  currentWorld = ToInt(world);
+  playerInteractedSinceEntry = false;
+  playerWatchedAdSinceEntry = false;
+  currentWorldEntryTime = now;
+}
+
+Task<> WorldController::OfferPrompt() { co_await RealSeconds(kTimeToOffer); }
+
+}  // namespace bawl
