@@ -4,7 +4,7 @@ namespace bawl::art {
 namespace {
 
 constexpr float kDoorWidth = .2f, kDoorHeight = .28f;
-constexpr Hex kLamplight = 0xFFE9A0;
+constexpr Hex kLamplight = 0xFFF6C4;
 
 Shape Pane(const Outline& outline) { return Slab(outline, .03f, 0).Fade(0xFFF6CC, 0xA8E2FF).With(Glowing()); }
 
@@ -57,8 +57,8 @@ Piece Building(std::string name, const Shape& body, const Entrance& entrance, fl
   const Outline opening = ArchOutline(kDoorWidth, kDoorHeight);
   const Outline surround = ArchOutline(kDoorWidth + .03f, kDoorHeight + .015f);
   const Shape porch = (Slab(surround, .12f, 0).At(0, 0, .055f) + Frame(surround, .022f, false)).Paint(entrance.frame) +
-                      Slab(opening, .02f, 0).Paint(kLamplight).With(Glowing()) +
-                      Cylinder(.15f, .025f).Scale(1, 1, .7f).Paint(entrance.frame).At(0, -.012f, -.03f);
+                      Slab(opening, .02f, 0).Fade(kLamplight, kOrange).With(Glowing()) +
+                      Cylinder(.15f, .025f).Scale(1, 1, .7f).Paint(entrance.frame).At(0, -.018f, -.03f);
   const Shape leaf = Slab(opening, .02f).Fade(entrance.door, Lighter(entrance.door, .2f)) +
                      Ball(.015f).Paint(kGold).With(Glossy()).At(.062f, .115f, -.018f) +
                      entrance.emblem.At(0, .19f, -.012f);

@@ -7,11 +7,14 @@
 namespace bawl::art {
 namespace {
 
+// Pale walls under wide eaves turn muddy unless they keep some light of their own.
+Finish Plaster() { return Satin().Named("Plaster").Set("_Glow", .45f); }
+
 Shape Strawberry() { return Lathe({{0, 0}, {.05f, .005f}, {.04f, .06f}, {0, .095f}}, 1).Paint(kRed).With(Glossy()); }
 
 Piece CakeHouse() {
   Shape cake = Lathe({{.46f, 0}, {.5f, .035f}, {.47f, .035f}, {.4f, .015f}}, 0).Paint(kIce);
-  cake += Cylinder(.4f, .42f).Paint(0xFFE9B8) + Ring(.395f, .02f).Paint(kMilk).At(0, .09f, 0);
+  cake += Cylinder(.4f, .42f).Paint(0xFFE9B8).With(Plaster()) + Ring(.395f, .02f).Paint(kMilk).At(0, .09f, 0);
   cake += Icing(.4f, .11f, 11).Paint(kPink).With(Glossy()).At(0, .42f, 0);
   cake += Cylinder(.26f, .27f).Paint(0xB97A56).At(0, .44f, 0) + Icing(.26f, .085f, 8).Paint(kMilk).At(0, .71f, 0);
   cake += OnWall(Strawberry(), .345f, 0, .445f).Turn(0, 22.5f, 0).Around(8);
@@ -22,7 +25,7 @@ Piece CakeHouse() {
   for (int band = 0; band < 5; ++band)
     cake += Cylinder(.038f, .036f).Paint(band % 2 ? kMilk : kSky).At(0, .73f + .034f * band, 0);
 
-  Piece house = Building("Cake", cake, {.at = {0, .02f, -.425f}, .door = kRose}, 1.16f);
+  Piece house = Building("Cake", cake, {.at = {0, .035f, -.425f}, .door = kRose}, 1.16f);
   house.Child("Pulse", {0, .9f, 0})
       .Add(Lathe({{0, 0}, {.05f, .025f}, {.02f, .08f}, {0, .125f}}).Fade(kOrange, 0xFFF07A).With(Glowing()));
   return house;
@@ -69,9 +72,8 @@ Shape Bone(float length) {
 }
 
 Piece KennelHouse() {
-  Shape kennel = Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f)
-                     .Paint(0xFFF6DC)
-                     .With(Satin().Named("Plaster").Set("_Glow", .45f));
+  Shape kennel =
+      Slab({{-.34f, 0}, {-.37f, .5f}, {0, .85f}, {.37f, .5f}, {.34f, 0}}, .56f, .03f).Paint(0xFFF6DC).With(Plaster());
   // A roof of plump logs.
   for (int log = 0; log < 6; ++log) {
     const Vec3 middle(.08f * log, .875f - .074f * log, 0);

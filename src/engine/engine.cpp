@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/scheduler.h"
+#include "engine/scene/guard.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween_system.h"
@@ -57,7 +58,9 @@ void Engine::Simulate() {
   RunPhase(Phase::Layout);
 }
 
-void Engine::Draw() { graphics->Draw(); }
+void Engine::Draw() {
+  Guarded("drawing", [this] { graphics->Draw(); });
+}
 
 void Engine::EndFrame() {
   jobs->ResumeAtEndOfFrame();

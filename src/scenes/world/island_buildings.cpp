@@ -37,9 +37,9 @@ Canvas& AddCanvas(Node& plot, const Node& eye) {
 }
 
 VirtualCamera& AddShot(Node& plot, CameraManager& cameras) {
-  Node& node = plot.AddChild("Shot", {0, 0.62f, -1.75f}).LookAt(plot.ToWorld({0, 0.36f, 0})).SetActive(false);
+  Node& node = plot.AddChild("Shot", {0, 0.95f, -2.1f}).LookAt(plot.ToWorld({0, 0.47f, 0})).SetActive(false);
   auto& shot = node.Add<VirtualCamera>();
-  shot.fieldOfView = 38;
+  shot.fieldOfView = 33;
   shot.blendTime = 1.3f;
   cameras.cameras.push_back(shot);
   return shot;
