@@ -1,0 +1,58 @@
+// The reward effect: a burst of icons springs out, tumbles, and flies into the counter that receives it. Each takes
+// 2.1 s of game time. Positions are those of screen canvases, which is to say pixels.
+//
+// If the counter is destroyed meanwhile, as when its scene is left, the icons fly on and no callback is called.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/common/show_resource_item.h"
+
+namespace bawl {
+
+class ParticleSystem;
+
+class PanelShowResources : public Component {
+ public:
+  using Callback = std::function<void()>;
+
+  Ref<ShowResourceItem> tearsBurstTemplate, happyBurstTemplate, barrelBurstTemplate;
+  Ref<ParticleSystem> getResourcesVFX;
+
+  // The middle of the screen: where a reward starts that comes from nowhere in particular.
+  Vec3 Origin() const { return node().Position(); }
+
+  // Flies 1 to 30 icons. `actionInitElement` is called as each appears, `actionEndElement` as each arrives and
+  // `actionFinish` after the last; any may be empty. `panelTop` changes nothing.
+  void ShowResources(Structs::ResourcesAnimated typeResource, Structs::ResourcesAnimation animationType, int amount,
+                     Vec3 elementInit, Node& elementEnd, Callback actionFinish, Callback actionInitElement,
+                     Callback actionEndElement, bool panelTop, float delay);
+  void TestTears();
+
+ private:
+  using Pool = TolvanePool::Pool<ShowResourceItem>;
+
+  struct Burst {
+    Structs::ResourcesAnimated type;
+    Structs::ResourcesAnimation animation;
+    Vec3 start;
+    Ref<Node> target;
+    Vec3 lastSeenAt;
+    Callback onFinish, onLaunch, onArrival;
+
+    void Tell(const Callback& callback) const {
+      if (target && callback) callback();
+    }
+  };
+
+  void WhenStarted() override;
+  Routine DoBurst(Burst burst, int amount, float delay);
+  void Launch(const Burst& burst, bool isLast);
+  void FlyHome(ShowResourceItem& icon, const Burst& burst, bool isLast);
+  Pool* PoolOf(Structs::ResourcesAnimated type);
+
+  std::optional<Pool> tearsBurstPool, happyBurstPool, barrelBurstPool;
+};
+
+}  // namespace bawl

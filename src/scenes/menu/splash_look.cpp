@@ -1,0 +1,25 @@
+#include "scenes/menu/splash_look.h"
+
+#include "app/shell/splash_director.h"
+#include "scenes/widgets/widgets.h"
+
+namespace bawl {
+
+void SplashLook(Node& scene, SplashDirector& director) {
+  using namespace widgets;
+  director.canvasScaler = ScreenCanvas(scene, "Canvas", kMenuOrder - 1);
+  Node& panel = Group(director.canvasScaler->node(), "PanelSplash");
+  director.panelSplash = MakePanel<PanelTransitions>(panel);
+  director.panelSplash->HandleLastPanel = false;
+  Backdrop(panel, "Sky", "backdrop_splash");
+
+  director.logo = Group(panel, "Logo", At({0, 250}, {1200, 520}));
+  Alive(Picture(*director.logo, "Picture", "logo"), {.bob = {0, 8}, .rock = 1, .period = 3.2f});
+
+  director.loadingBar = Bar(panel, "Bar", Tint::Pink, At(kBottomCenter, {0, 160}, {900, 88}));
+  director.loadingBar->SetFillAmount(0);
+  director.loading = Text(panel, "Loading", TextStyle::Body, At(kBottomCenter, {0, 82}, {1100, 64}));
+  director.versionText = Text(SafeArea(panel), "Version", TextStyle::Note, At(kBottomRight, {-110, 44}, {180, 48}));
+}
+
+}  // namespace bawl
