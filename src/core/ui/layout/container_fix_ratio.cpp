@@ -33,13 +33,17 @@ const std::array<Rule, 8> kRules{{
 
 void ContainerFixRatio::WhenWoken() {
   const Placement place = rect().placement();
-  const Vec2 screen = engine().ScreenSize();
-  absolute = {place.anchorMin * screen, place.anchorMax * screen};
+  designed = {place.anchorMin, place.anchorMax};
+}
+
+void ContainerFixRatio::Refit() {
   if (DeviceManager::instance) ChangeContainer(DeviceManager::instance->currentOrientation);
 }
 
 void ContainerFixRatio::WhenActivated() {
   ListenWhileActive(EventsManager::OnChangeOrientation, &ContainerFixRatio::ChangeContainer);
+  ListenWhileActive(EventsManager::OnChangeResolution, [this](Vec2) { Refit(); });
+  Refit();
 }
 
 void ContainerFixRatio::ChangeContainer(ScreenOrientation orientation) try {
@@ -53,7 +57,7 @@ void ContainerFixRatio::ChangeContainer(ScreenOrientation orientation) try {
   Placement place = rect().placement();
   const auto move = [&](bool minEdge, Vec2 shift) {
     (minEdge ? place.anchorMin : place.anchorMax)[axis] =
-        ((minEdge ? absolute.min : absolute.max)[axis] + glm::dot(shift, notches)) / screen;
+        (minEdge ? designed.min : designed.max)[axis] + glm::dot(shift, notches) / screen;
   };
   const bool nearIsMin = anchorType == AnchorType::Bottom || anchorType == AnchorType::Left;
   if (anchorChange != AnchorChange::OnlyFarNotch) move(nearIsMin, rule->nearShift);

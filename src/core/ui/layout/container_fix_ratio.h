@@ -24,7 +24,9 @@ class ContainerFixRatio : public UiComponent {
   void WhenActivated() override;
 
  private:
-  Rect absolute;  // Its anchors in pixels, as they were when it woke.
+  void Refit();
+
+  Rect designed;  // Its anchors as they were when it woke; not in pixels, since the window may be resized.
 };
 
 }  // namespace bawl
