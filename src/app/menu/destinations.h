@@ -23,6 +23,12 @@ struct Destinations {
   std::function<bool()> cinemaHasEpisodes;
   std::function<bool()> canAccessCinema;
 
+  // The video that introduces an island reached by the map: it covers the screen while the island loads, and then
+  // plays. For as long as its panel exists, the music is its business.
+  std::function<void(Structs::Worlds)> setUpIntro;
+  std::function<void(Structs::Worlds)> playIntro;
+  std::function<bool()> introExists;
+
   static Destinations& Get() {
     static RunState<Destinations> destinations;
     return destinations;

@@ -1,11 +1,11 @@
 #include "app/menu/panel_lobby.h"
 
+#include "app/menu/destinations.h"
 #include "app/menu/ship_animation.h"
 #include "app/menu/travel.h"
 #include "app/player/player_manager.h"
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
-#include "app/world/panel_video.h"
 
 namespace bawl {
 namespace {
@@ -15,6 +15,8 @@ using Structs::Worlds;
 constexpr float kVoyageSeconds = 1.5f;
 
 Worlds LastWorld() { return Worlds{PlayerManager::instance->lastWorld()}; }
+
+bool HasIntro(Worlds world) { return world != Worlds::WorldParvenne && Destinations::Get().setUpIntro; }
 
 }  // namespace
 
@@ -41,16 +43,15 @@ void PanelLobby::OnClickWorld(int number) {
   PlaySound(SoundBank::openMap);
   if (world == LastWorld()) return Hide();
 
-  if (world == Worlds::OrbelWorld || world == Worlds::WenlooWorld) SoundManager::instance->StopClip(welcomeClip);
-  if (world == Worlds::OrbelWorld) PanelVideo::instance().Setup();
-  if (world == Worlds::WenlooWorld) PanelVideoTropical::instance().Setup();
+  if (HasIntro(world)) {
+    SoundManager::instance->StopClip(welcomeClip);
+    Destinations::Get().setUpIntro(world);
+  }
   TravelTo(world, WorldController::AccessMethod::map, [this] { FinishTransition(); });
 }
 
 void PanelLobby::FinishTransition() {
-  // The child may have skipped the video while the island was loading.
-  if (LastWorld() == Worlds::OrbelWorld && PanelVideo::IsShowing()) PanelVideo::instance().Play();
-  if (LastWorld() == Worlds::WenlooWorld && PanelVideoTropical::IsShowing()) PanelVideoTropical::instance().Play();
+  if (HasIntro(LastWorld())) Destinations::Get().playIntro(LastWorld());
   Hide(true, 0, nullptr);
 }
 

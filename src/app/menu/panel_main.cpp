@@ -10,7 +10,6 @@
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
-#include "app/world/panel_video.h"
 #include "core/enum_names.h"
 #include "core/events/events_manager.h"
 #include "core/util/tolvane_utils.h"
@@ -51,7 +50,7 @@ void PanelMain::Setup() {
 void PanelMain::Show(float delay) {
   PanelTransitions::Show(delay);
   // An intro video starts the music itself when it ends.
-  if (PanelVideo::IsInstantiate() || PanelVideoTropical::IsInstantiate()) return;
+  if (const auto& introExists = Destinations::Get().introExists; introExists && introExists()) return;
   const bool tropical = PlayerManager::instance->lastWorld() == ToInt(Worlds::WenlooWorld);
   SoundManager::instance->PlayMusicOverwrite(tropical ? SoundBank::tropicalThemeSong : SoundBank::mainThemeSong, true,
                                              SoundManager::kMusicVolume);
