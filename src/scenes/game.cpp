@@ -11,6 +11,7 @@
 #include "core/util/tolvane_utils.h"
 #include "engine/scene/scenes.h"
 #include "platform/paths.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/world_scene.h"
 #include "services/analytics/qv_analytics_manager.h"
@@ -32,6 +33,7 @@ void AttachStatics(Engine& engine) {
 void DefineScenes(Scenes& scenes) {
   scenes.Define(SceneLoader::kSplashScene, SplashScene);
   DefineWorldScenes(scenes);
+  DefineMenu(scenes);
 }
 
 }  // namespace

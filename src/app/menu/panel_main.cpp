@@ -51,6 +51,10 @@ void PanelMain::Show(float delay) {
   PanelTransitions::Show(delay);
   // An intro video starts the music itself when it ends.
   if (const auto& introExists = Destinations::Get().introExists; introExists && introExists()) return;
+  PlayIslandMusic();
+}
+
+void PanelMain::PlayIslandMusic() {
   const bool tropical = PlayerManager::instance->lastWorld() == ToInt(Worlds::WenlooWorld);
   SoundManager::instance->PlayMusicOverwrite(tropical ? SoundBank::tropicalThemeSong : SoundBank::mainThemeSong, true,
                                              SoundManager::kMusicVolume);

@@ -13,6 +13,7 @@ class PanelMain : public PanelTransitions {
 
   void Setup();
   void Show(float delay) override;
+  static void PlayIslandMusic();
 
   // Turns to the previous island of the ring when `direction` is negative, and otherwise to the next.
   void OnClickWorld(int direction);

@@ -1,5 +1,6 @@
 #include "app/settings/panel_settings.h"
 
+#include "app/menu/panel_main.h"
 #include "app/shell/game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -15,6 +16,8 @@ void PanelSettings::Setup() {
 void PanelSettings::OnMusicValueChanged(bool state) {
   GameManager::instance->isMusicOn = state;
   GameManager::instance->ChangeSound();
+  // An island entered with the music off has none playing that could be turned up.
+  if (state) PanelMain::PlayIslandMusic();
   ShowTicks();
 }
 

@@ -1,5 +1,8 @@
 #include "app/shell/menu_director.h"
 
+#include "app/first_run/panel_terms_and_privacy.h"
+#include "app/first_run/panel_tutorial.h"
+#include "app/menu/panel_main.h"
 #include "app/player/player_manager.h"
 #include "app/shell/device_manager.h"
 #include "app/shell/scene_loader.h"
@@ -35,7 +38,9 @@ void MenuDirector::Setup() {
   menuBaseCamera->node().SetActive(!player.acceptedTerms || !player.tutorialDone);
   ActivatePoster(false);
   if (!player.acceptedTerms) {
+    PanelTermsAndPrivacy::instance().Setup();
   } else if (player.tutorialDone) {
+    panelMain->Setup();
     GameDirector::instance->HideHudAtOnce();
     player.ManageVersionChangeData();
   } else {
@@ -44,7 +49,7 @@ void MenuDirector::Setup() {
   OnChangeResolution();
 }
 
-void MenuDirector::StartTutorial() {}
+void MenuDirector::StartTutorial() { PanelTutorial::instance().Setup(0); }
 
 void MenuDirector::ActivatePoster(bool state) {
   if (posterUICamera) posterUICamera->node().SetActive(state);
@@ -52,9 +57,9 @@ void MenuDirector::ActivatePoster(bool state) {
 
 bool MenuDirector::OpenCinema(bool fromWorld) { return SceneLoader::instance->LoadCinema(fromWorld); }
 
-void MenuDirector::ShowMainPanel() {}
+void MenuDirector::ShowMainPanel() { panelMain->Show(0); }
 
-void MenuDirector::HideMainPanel(bool atOnce) {}
+void MenuDirector::HideMainPanel(bool atOnce) { panelMain->Hide(atOnce, 0, nullptr); }
 
 void MenuDirector::ShowPanel(const std::function<void()>& action) const {
   if (!blockPanels) action();

@@ -1,5 +1,7 @@
 #include "core/ui/panel_transitions.h"
 
+#include "app/shell/game_manager.h"
+#include "app/shell/menu_director.h"
 #include "core/events/events_manager.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -27,6 +29,7 @@ void PanelTransitions::OnHideOnClear() {
 void PanelTransitions::Show(float delay) {
   After(delay, &PanelTransitions::ActiveInTime);
   AnimateIn(fadeTime, delay);
+  if (HandleLastPanel && MenuDirector::instance) MenuDirector::instance->lastPanelShow = *this;
 }
 
 void PanelTransitions::ShowWithFade(float localFadeTime) {
@@ -62,6 +65,9 @@ void PanelTransitions::Hide(bool obligue, float delay, Callback onHidden) {
   leaving = DestroyWhenHide && typeHide != TypeTransitions::Scale;
   // A second tap on a panel that is fading away must not do its work again.
   if (typeHide == TypeTransitions::Fade) panelFade->interactable = false;
+  if (HandleLastPanel && MenuDirector::instance && GameManager::instance) {
+    GameManager::instance->StartRoutine(MenuDirector::instance->DisableLastPanel(*this));
+  }
   switch (typeHide) {
     case TypeTransitions::None:
       if (!DestroyWhenHide) return DesactiveInTime();

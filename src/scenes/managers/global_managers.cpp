@@ -8,6 +8,7 @@
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
 #include "core/events/update_manager.h"
+#include "core/input/swipe_listener.h"
 #include "core/input/touch_manager.h"
 #include "home/directors/game_director.h"
 #include "scenes/managers/player_managers.h"
@@ -19,6 +20,7 @@ namespace {
 void Shell(Node& node) {
   node.Add<UpdateManager>();
   node.Add<TouchManager>();
+  node.Add<SwipeListener>();
   node.Add<SoundManager>();
   node.Add<GameManager>();
   node.Add<DeviceManager>();

@@ -7,11 +7,25 @@
 namespace bawl {
 
 void SplashScene(Node& root) {
+  using namespace widgets;
   GlobalManagers(root.AddChild("GlobalDirectors"));
 
-  Canvas& canvas = widgets::ScreenCanvas(root, "SplashCanvas", widgets::kLoadingOrder);
+  Canvas& canvas = ScreenCanvas(root, "SplashCanvas", kLoadingOrder);
   auto& director = canvas.node().Add<SplashDirector>();
   director.canvasScaler = canvas;
+
+  Node& panel = Group(canvas.node(), "PanelSplash");
+  director.panelSplash = MakePanel<PanelTransitions>(panel);
+  director.panelSplash->HandleLastPanel = false;
+  Backdrop(panel, "Sky", "backdrop_splash");
+
+  director.logo = Group(panel, "Logo", At({0, 250}, {1200, 520}));
+  Alive(Picture(*director.logo, "Picture", "logo"), {.bob = {0, 8}, .rock = 1, .period = 3.2f});
+
+  director.loadingBar = Bar(panel, "Bar", Tint::Pink, At(kBottomCenter, {0, 160}, {900, 88}));
+  director.loadingBar->SetFillAmount(0);
+  director.loading = Text(panel, "Loading", TextStyle::Body, At(kBottomCenter, {0, 82}, {1100, 64}));
+  director.versionText = Text(SafeArea(panel), "Version", TextStyle::Note, At(kBottomRight, {-110, 44}, {180, 48}));
 }
 
 }  // namespace bawl
