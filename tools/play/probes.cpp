@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/player/player_manager.h"
 #include "engine/scene/scenes.h"
 #include "play/session.h"
 
@@ -9,6 +10,7 @@ namespace bawl::play {
 namespace {
 
 const std::map<std::string_view, double (*)(Engine&)> kProbes = {
+    {"coins", [](Engine&) -> double { return PlayerManager::instance->money(); }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},

@@ -24,7 +24,7 @@ const std::array<Slide, 6> kSlides{{
     {"slide_bath", "SlideBath", {0, -110}, HintHand::Gesture::Rub, {130, 0}},
     {"slide_sleep", "SlideSleep", {350, 120}},
     {"slide_dress", "SlideDress", {290, 40}},
-    {"slide_play", "SlidePlay", {20, -170}},
+    {"slide_play", "SlidePlay", {30, -110}},
 }};
 
 FlexibleUIButton& AcceptButton(Node& page, float x) {
@@ -41,7 +41,7 @@ Node& SlidePage(Node& pages, int index) {
   Node& card = Picture(page, "Card", "card", At({0, 40}, {1260, 850})).node();
   Node& picture = Picture(card, "Picture", slide.picture, At(kTopCenter, {0, -348}, {1200, 640})).node();
   Hint(picture, "Hint", At(slide.hintAt, 0), slide.gesture, slide.reach);
-  Words(card, slide.term, TextStyle::Heading, At(kBottomCenter, {0, 102}, {1160, 144}));
+  Words(card, slide.term, TextStyle::Heading, At(kBottomCenter, {0, 102}, {1160, 136})).format.fontSize = 52;
   return page;
 }
 

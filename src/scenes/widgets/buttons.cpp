@@ -71,7 +71,7 @@ CheckBoxParts CheckBox(Node& parent, std::string name, const std::string& term, 
   FlexibleUIButton& row = PictureButton(parent, std::move(name), "", place);
   row.pressed = {0.96f, 0.96f, 1};
   Picture(row.node(), "Box", "tile_blue", At(kMiddleLeft, {66, 0}, 132));
-  Picture(row.node(), "Well", "rounded", At(kMiddleLeft, {66, 4}, 78)).borderScale = 0.45f;
+  Picture(row.node(), "Well", "rounded", At(kMiddleLeft, {66, 5}, 66)).borderScale = 0.32f;
   Words(row.node(), term, TextStyle::Body, Fill({.left = 148})).format.alignment = kMiddleLeft;
   return MakeSwitch(row, At(kMiddleLeft, {76, 12}, 124));
 }
