@@ -11,8 +11,8 @@ void PanelCustomMessage::ShowMsg(const std::string& msg, const std::string& head
 }
 
 void PanelCustomMessage::ShowMsg(const std::string& msg, const std::string& header, const std::string& labelButtonYes,
-                                 const std::string& labelButtonNo, Callback buttonInCallback, Callback buttonOutCallback,
-                                 Callback buttonCloseCallback) {
+                                 const std::string& labelButtonNo, Callback buttonInCallback,
+                                 Callback buttonOutCallback, Callback buttonCloseCallback) {
   OnShowMsg.Raise(msg, header, labelButtonYes, labelButtonNo, std::move(buttonInCallback), std::move(buttonOutCallback),
                   std::move(buttonCloseCallback));
 }

@@ -15,8 +15,8 @@ class PanelCustomMessage : public Component {
  public:
   using Callback = std::function<void()>;
   // The message, the header, the captions of yes and no, and what yes, no and close do.
-  using DelegateHandlerString =
-      Event<const std::string&, const std::string&, const std::string&, const std::string&, Callback, Callback, Callback>;
+  using DelegateHandlerString = Event<const std::string&, const std::string&, const std::string&, const std::string&,
+                                      Callback, Callback, Callback>;
   static inline DelegateHandlerString OnShowMsg;
 
   Ref<Node> panel;

@@ -56,8 +56,14 @@ PanelShowResources::Pool* PanelShowResources::PoolOf(ResourcesAnimated type) {
 void PanelShowResources::ShowResources(ResourcesAnimated typeResource, ResourcesAnimation animationType, int amount,
                                        Vec3 elementInit, Node& elementEnd, Callback actionFinish,
                                        Callback actionInitElement, Callback actionEndElement, bool, float delay) {
-  Burst burst{typeResource, animationType, elementInit, elementEnd, elementEnd.Position(),
-              std::move(actionFinish), std::move(actionInitElement), std::move(actionEndElement)};
+  Burst burst{typeResource,
+              animationType,
+              elementInit,
+              elementEnd,
+              elementEnd.Position(),
+              std::move(actionFinish),
+              std::move(actionInitElement),
+              std::move(actionEndElement)};
   StartRoutine(DoBurst(std::move(burst), std::clamp(amount, 1, kMostIcons), delay));
 }
 
@@ -87,15 +93,17 @@ void PanelShowResources::Launch(const Burst& burst, bool isLast) {
   burst.Tell(burst.onLaunch);
 
   Tweens().RotateLocal(body, FromEuler(offset), kTumbleTime).SetEase(Ease::OutSine);
-  Tweens().MoveLocal(body, start + offset, kScatterTime).SetEase(Ease::OutBack).OnComplete([this, &icon, burst, isLast] {
-    FlyHome(icon, burst, isLast);
-  });
+  Tweens()
+      .MoveLocal(body, start + offset, kScatterTime)
+      .SetEase(Ease::OutBack)
+      .OnComplete([this, &icon, burst, isLast] { FlyHome(icon, burst, isLast); });
 }
 
 void PanelShowResources::FlyHome(ShowResourceItem& icon, const Burst& burst, bool isLast) {
   Node& body = icon.node();
   const Vec3 end(Vec2(burst.target ? burst.target->Position() : burst.lastSeenAt), body.Position().z);
-  const float hop = burst.animation == ResourcesAnimation::Curve ? random().Value() * kHighestHop * node().Scale().y : 0;
+  const float hop =
+      burst.animation == ResourcesAnimation::Curve ? random().Value() * kHighestHop * node().Scale().y : 0;
 
   Tweens().Scale(body, kArrivalScale, kFlightTime).SetDelay(kHoverTime).SetEase(Ease::InCubic);
   Tweens().RotateLocal(body, FromEuler(kFinalRotation), kFlightTime).SetDelay(kHoverTime).SetEase(Ease::OutSine);

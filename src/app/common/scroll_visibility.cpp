@@ -16,7 +16,8 @@ void ScrollVisibility::SetItems(std::vector<Ref<CanvasGroup>> items) {
 
 void ScrollVisibility::Setup() {
   rectTransforms.clear();
-  for (const Ref<CanvasGroup>& group : canvasGroups) rectTransforms.emplace_back(group ? group->node().Get<UiRect>() : nullptr);
+  for (const Ref<CanvasGroup>& group : canvasGroups)
+    rectTransforms.emplace_back(group ? group->node().Get<UiRect>() : nullptr);
 }
 
 void ScrollVisibility::DoUpdate() {

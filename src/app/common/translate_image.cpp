@@ -8,7 +8,8 @@ namespace bawl {
 
 void TranslateImage::Setup() {
   if (!image) image = node().Get<UiImage>();
-  const std::string path = "textures/Logos/" + imgName + (GameManager::GetLanguagueCode() == "es" ? "_es" : "_en") + ".png";
+  const std::string path =
+      "textures/Logos/" + imgName + (GameManager::GetLanguagueCode() == "es" ? "_es" : "_en") + ".png";
   image->SetTexture(resources().Exists(path) ? resources().Load<Texture>(path) : nullptr);
 }
 

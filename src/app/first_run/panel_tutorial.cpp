@@ -50,7 +50,8 @@ void PanelTutorial::OnClickPage(int index) {
 }
 
 int PanelTutorial::Neighbour(int direction) const {
-  for (int page = currentPage + direction; direction != 0 && page >= 0 && page < std::ssize(panels); page += direction) {
+  for (int page = currentPage + direction; direction != 0 && page >= 0 && page < std::ssize(panels);
+       page += direction) {
     if (panels[page]->IsActive()) return page;
   }
   return currentPage;

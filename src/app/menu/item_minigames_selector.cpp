@@ -17,7 +17,9 @@ void ItemMinigamesSelector::Setup(int index) {
   if (!node().IsActive()) return;
   _index = index;
 
-  const auto sprite = [](const std::string& name) { return AtlasManager::instance->GetSprite(Structs::AtlasTypes::UI, name); };
+  const auto sprite = [](const std::string& name) {
+    return AtlasManager::instance->GetSprite(Structs::AtlasTypes::UI, name);
+  };
   const MinigameData& game = *info.GetMinigame(_index);
   const BabyData* host = info.GetBaby(game.minigame);
   _babyInfo = host ? PlayerManager::instance->babyManager->GetBaby(host->babyName) : nullptr;

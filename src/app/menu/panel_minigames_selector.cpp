@@ -18,7 +18,8 @@ void Play(Structs::Babies doll) {
   AnalyticsManager::ReportInteraction("MINIGAME_START");
   MenuDirector::instance->panelMain->Hide(true, 0, nullptr);
   Destinations::Get().playMinigame(doll);
-  QVAnalyticsManager::Instance().LogEvent(MinigameStartedEvent(GameInfoManager::Instance()->GetBaby(doll)->miniGame, doll));
+  QVAnalyticsManager::Instance().LogEvent(
+      MinigameStartedEvent(GameInfoManager::Instance()->GetBaby(doll)->miniGame, doll));
 }
 
 void TakePhotos() {

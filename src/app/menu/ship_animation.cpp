@@ -15,7 +15,9 @@ void ShipAnimation::SailTo(Structs::Worlds world, float seconds) {
   constexpr float kSwing = -110, kWave = 50;
   const Vec2 from = rect().anchoredPosition(), to = moorings.at(world);
   if (from.x != to.x) Tweens().Scale(node(), {glm::sign(to.x - from.x), 1, 1}, kTurnSeconds);
-  Tweens().Jump(AnchoredPositionOf(rect()), to, from == to ? kWave : kSwing, from == to ? 2 : 1, seconds).SetEase(Ease::InOutSine);
+  Tweens()
+      .Jump(AnchoredPositionOf(rect()), to, from == to ? kWave : kSwing, from == to ? 2 : 1, seconds)
+      .SetEase(Ease::InOutSine);
 }
 
 }  // namespace bawl

@@ -10,7 +10,8 @@ namespace bawl {
 void PanelForceUpdate::GoToStore() {
   constexpr const char* kPackageId = "bawlkins";
   const std::string store = engine().platform().settings.Get("storeAddress");
-  if (store.empty() || !engine().platform().device.OpenAddress(store + kPackageId)) log::Warn("there is no store to open");
+  if (store.empty() || !engine().platform().device.OpenAddress(store + kPackageId))
+    log::Warn("there is no store to open");
 }
 
 }  // namespace bawl

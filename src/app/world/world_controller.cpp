@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "home/needs/time_manager.h"
+#include "home/prompts/interaction_prompt_popup_manager.h"
 #include "services/analytics/analytics_events.h"
 
 namespace bawl {
@@ -56,6 +57,9 @@ void WorldController::ReportArrival() const {
   currentWorldEntryTime = now;
 }
 
-Task<> WorldController::OfferPrompt() { co_await RealSeconds(kTimeToOffer); }
+Task<> WorldController::OfferPrompt() {
+  co_await RealSeconds(kTimeToOffer);
+  if (auto* prompts = InteractionPromptPopupManager::Instance()) prompts->TryShowPopup();
+}
 
 }  // namespace bawl

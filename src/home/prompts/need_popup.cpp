@@ -39,7 +39,8 @@ void NeedPopup::GoToPlay() {
 }
 
 void NeedPopup::Close() {
-  QVAnalyticsManager::Instance().LogEvent(NeedPromptPopupClose(analytics_clicked_interaction_button ? "interact" : "close"));
+  QVAnalyticsManager::Instance().LogEvent(
+      NeedPromptPopupClose(analytics_clicked_interaction_button ? "interact" : "close"));
   node().Destroy();
 }
 

@@ -56,14 +56,16 @@ void TermsToAccept(Node& root) {
   panel.termsToggle = terms.toggle;
   panel.checkTerms = terms.tick;
   panel.Listen(terms.toggle.onValueChanged, &PanelTermsAndPrivacy::OnTermsValueChanged);
-  panel.acceptTermsButton = OnClick(Hidden(AcceptButton(*panel.panelTerms, 470)), panel, &PanelTermsAndPrivacy::OnAcceptTerms);
+  panel.acceptTermsButton =
+      OnClick(Hidden(AcceptButton(*panel.panelTerms, 470)), panel, &PanelTermsAndPrivacy::OnAcceptTerms);
 
   panel.panelPrivacy = LegalPage(root, LegalText::Privacy, true);
   const CheckBoxParts privacy = ReadBox(*panel.panelPrivacy);
   panel.privacyToggle = privacy.toggle;
   panel.checkPrivacy = privacy.tick;
   panel.Listen(privacy.toggle.onValueChanged, &PanelTermsAndPrivacy::OnPrivacyValueChanged);
-  panel.acceptPrivacyButton = OnClick(Hidden(AcceptButton(*panel.panelPrivacy, 470)), panel, &PanelTermsAndPrivacy::OnAcceptPrivacy);
+  panel.acceptPrivacyButton =
+      OnClick(Hidden(AcceptButton(*panel.panelPrivacy, 470)), panel, &PanelTermsAndPrivacy::OnAcceptPrivacy);
 }
 
 void TermsToRead(Node& root) {
@@ -83,19 +85,22 @@ void Slides(Node& root) {
   Node& dots = Row(root, "Dots", At({0, -452}, {800, 112}), 0);
   for (int i = 0; i < std::ssize(kSlides); ++i) {
     panel.panels.emplace_back(SlidePage(panel.horizontalScroll->content->node(), i));
-    FlexibleUIButton& dot = OnClick(PictureButton(dots, "Dot", "", At({0, 0}, 112)), panel, [&panel, i] { panel.OnClickPage(i); });
+    FlexibleUIButton& dot =
+        OnClick(PictureButton(dots, "Dot", "", At({0, 0}, 112)), panel, [&panel, i] { panel.OnClickPage(i); });
     panel.buttons.emplace_back(Picture(dot.node(), "Icon", "CircleEmpty", At({0, 0}, 76)));
   }
 
   const Placement left = At({-730, 40}, kButton), right = At({730, 40}, kButton);
   const auto turn = [&panel](int increment) { return [&panel, increment] { panel.OnClickNextPage(increment); }; };
-  panel.previousButton = OnClick(Hidden(RoundButton(root, "Previous", "icon_back", Tint::Pink, left)), panel, turn(-1)).node();
+  panel.previousButton =
+      OnClick(Hidden(RoundButton(root, "Previous", "icon_back", Tint::Pink, left)), panel, turn(-1)).node();
   FlexibleUIButton& next = RoundButton(root, "Next", "icon_next", Tint::Green, right);
   panel.nextButton = OnClick(Alive(next, {.bob = {8, 0}, .period = 1.2f}), panel, turn(1)).node();
   FlexibleUIButton& finish = Hidden(RoundButton(root, "Finish", "icon_play", Tint::Green, At(right.position, 216)));
-  panel.finishButton = OnClick(Alive(finish, {.rock = 8, .period = 1.2f}), panel, &PanelTutorial::OnFinishTutorial).node();
-  OnClick(RoundButton(SafeArea(root), "Skip", "icon_skip", Tint::Purple, At(kTopRight, {-100, -98}, kSmallButton)), panel,
-          &PanelTutorial::OnSkipTutorial);
+  panel.finishButton =
+      OnClick(Alive(finish, {.rock = 8, .period = 1.2f}), panel, &PanelTutorial::OnFinishTutorial).node();
+  OnClick(RoundButton(SafeArea(root), "Skip", "icon_skip", Tint::Purple, At(kTopRight, {-100, -98}, kSmallButton)),
+          panel, &PanelTutorial::OnSkipTutorial);
 }
 
 }  // namespace bawl::menu

@@ -51,10 +51,10 @@ void Settings(Node& root) {
   panel.Listen(sounds.toggle.onValueChanged, &PanelSettings::OnSoundsValueChanged);
 
   const Vec2 linkSize{520, 148};
-  OnClick(WideButton(window, "ReadTerms", "icon_page", "SettingsTerms", Tint::Purple, At({-265, -222}, linkSize)), panel,
-          &PanelSettings::OnClickTerms);
-  OnClick(WideButton(window, "ReadPrivacy", "icon_shield", "SettingsPrivacy", Tint::Purple, At({265, -222}, linkSize)), panel,
-          &PanelSettings::OnClickPrivacy);
+  OnClick(WideButton(window, "ReadTerms", "icon_page", "SettingsTerms", Tint::Purple, At({-265, -222}, linkSize)),
+          panel, &PanelSettings::OnClickTerms);
+  OnClick(WideButton(window, "ReadPrivacy", "icon_shield", "SettingsPrivacy", Tint::Purple, At({265, -222}, linkSize)),
+          panel, &PanelSettings::OnClickPrivacy);
   OnClick(CloseButton(window), panel, [&panel] { panel.Hide(); });
 
   panel.panelTerms = ReadingPage(panel, LegalText::Terms, &PanelSettings::CloseTerms);
@@ -69,16 +69,21 @@ void RateUs(Node& root) {
 
   Node& question = RatingStep(root, panel.panelQuestion, "Question", "RateUs_Title");
   Words(question, "RateUs_Question", TextStyle::Heading, textPlace);
-  OnClick(RoundButton(question, "Dislike", "icon_sad", Tint::Purple, At({-220, -110}, 320)), panel, &PanelRateUs::OnClickDislikeGame);
-  OnClick(RoundButton(question, "Like", "icon_happy", Tint::Green, At({220, -110}, 320)), panel, &PanelRateUs::OnClickLikeGame);
+  OnClick(RoundButton(question, "Dislike", "icon_sad", Tint::Purple, At({-220, -110}, 320)), panel,
+          &PanelRateUs::OnClickDislikeGame);
+  OnClick(RoundButton(question, "Like", "icon_happy", Tint::Green, At({220, -110}, 320)), panel,
+          &PanelRateUs::OnClickLikeGame);
 
   Node& like = RatingStep(root, panel.panelLikeGame, "Liked", "RateUs_LikeTitle");
   Words(like, "RateUs_LikeText", TextStyle::Body, textPlace);
   for (int star = -2; star <= 2; ++star) {
-    Alive(Picture(like, "Star", "icon_star", At({star * 170, -10}, 150)), {.bob = {0, 10}, .rock = 8, .phase = star * -0.12f});
+    Alive(Picture(like, "Star", "icon_star", At({star * 170, -10}, 150)),
+          {.bob = {0, 10}, .rock = 8, .phase = star * -0.12f});
   }
-  OnClick(WideButton(like, "Later", "", "RateUs_Later", Tint::Purple, At({-255, -215}, kWideButton)), panel, &PanelRateUs::OnClickLater);
-  OnClick(WideButton(like, "Rate", "icon_star", "RateUs_Rate", Tint::Green, At({255, -215}, kWideButton)), panel, &PanelRateUs::OnClickRateUs);
+  OnClick(WideButton(like, "Later", "", "RateUs_Later", Tint::Purple, At({-255, -215}, kWideButton)), panel,
+          &PanelRateUs::OnClickLater);
+  OnClick(WideButton(like, "Rate", "icon_star", "RateUs_Rate", Tint::Green, At({255, -215}, kWideButton)), panel,
+          &PanelRateUs::OnClickRateUs);
 
   Node& dislike = RatingStep(root, panel.panelDislikeGame, "Disliked", "RateUs_DislikeTitle");
   Words(dislike, "RateUs_DislikeText", TextStyle::Body, At({0, 200}, {1020, 80}));

@@ -38,7 +38,8 @@ void AddArrow(Node& screen, PanelMain& panel, std::string name, int direction) {
   const Vec2 edge = direction < 0 ? kMiddleLeft : kMiddleRight;
   FlexibleUIButton& arrow = RoundButton(screen, std::move(name), direction < 0 ? "icon_back" : "icon_next", Tint::Pink,
                                         At(edge, {-118 * direction, 0}, kButton));
-  OnClick(Alive(arrow, {.bob = {7 * direction, 0}, .period = 1.8f}), panel, [&panel, direction] { panel.OnClickWorld(direction); });
+  OnClick(Alive(arrow, {.bob = {7 * direction, 0}, .period = 1.8f}), panel,
+          [&panel, direction] { panel.OnClickWorld(direction); });
 }
 
 ItemMinigamesSelector& SelectorCell(Node& grid, Tint tint) {
@@ -70,9 +71,11 @@ void MainButtons(Node& root) {
   Node& grownUps = Row(screen, "GrownUps", Between(kTopLeft, kTopLeft, {28, -172, -400, 24}), 0);
   grownUps.Require<StackLayout>().alignment = kMiddleLeft;
   offer(grownUps, true, "Settings", "icon_settings", Tint::Purple, kSmallButton, &PanelMain::OpenSettings);
-  offer(grownUps, bool(ways.openParentsZone), "Parents", "icon_parents", Tint::Blue, kSmallButton, &PanelMain::OpenParentsZone);
+  offer(grownUps, bool(ways.openParentsZone), "Parents", "icon_parents", Tint::Blue, kSmallButton,
+        &PanelMain::OpenParentsZone);
 
-  OnClick(RoundButton(screen, "Map", "icon_map", Tint::Blue, At(kBottomLeft, {136, 132}, 230)), panel, &PanelMain::OpenMap);
+  OnClick(RoundButton(screen, "Map", "icon_map", Tint::Blue, At(kBottomLeft, {136, 132}, 230)), panel,
+          &PanelMain::OpenMap);
 
   Node& treats = Row(screen, "Treats", Between(kBottomRight, kBottomRight, {-900, 20, 24, -210}), 0);
   treats.Require<StackLayout>().alignment = kMiddleRight;
@@ -80,7 +83,8 @@ void MainButtons(Node& root) {
   offer(treats, bool(ways.canAccessCinema), "Cinema", "icon_cinema", Tint::Purple, kButton, &PanelMain::OpenCinema);
   offer(treats, hasPhotoBooth, "Photos", "icon_camera", Tint::Orange, kButton, &PanelMain::OpenPhotos);
   offer(treats, bool(ways.openAlbum), "Album", "icon_album", Tint::Yellow, kButton, &PanelMain::OpenBabies);
-  offer(treats, bool(ways.playMinigame), "Minigames", "icon_games", Tint::Green, kButton, &PanelMain::OpenMinigamesSelector);
+  offer(treats, bool(ways.playMinigame), "Minigames", "icon_games", Tint::Green, kButton,
+        &PanelMain::OpenMinigamesSelector);
 }
 
 void WorldMap(Node& root) {
@@ -94,14 +98,16 @@ void WorldMap(Node& root) {
     FlexibleUIButton& button = PictureButton(spot, island.name, island.sprite, Fill());
     OnClick(button, panel, [&panel, world = island.world] { panel.OnClickWorldAnim(ToInt(world)); });
     Alive(button, {.bob = {0, 8}, .period = 3.6f, .phase = beat});
-    Node& plate = Picture(button.node(), "Plate", Tinted("pill", island.tint), At(kBottomCenter, {0, 20}, {400, 112})).node();
+    Node& plate =
+        Picture(button.node(), "Plate", Tinted("pill", island.tint), At(kBottomCenter, {0, 20}, {400, 112})).node();
     Words(plate, std::string("World") + island.name, TextStyle::Caption, Fill({36, 28, 36, 18})).format.fontSize = 44;
     beat += 0.3f;
   }
 
   panel.shipAnim = Group(root, "Ship", At({0, 0}, {240, 230})).Add<ShipAnimation>();
   for (const MapIsland& island : kMapIslands) panel.shipAnim->moorings[island.world] = island.mooring;
-  Alive(Picture(panel.shipAnim->node(), "Hull", "map_ship", Fill().PivotedAt({0.5f, 0.2f})), {.bob = {0, 6}, .rock = 5});
+  Alive(Picture(panel.shipAnim->node(), "Hull", "map_ship", Fill().PivotedAt({0.5f, 0.2f})),
+        {.bob = {0, 6}, .rock = 5});
 
   OnClick(BackButton(SafeArea(root)), panel, &PanelLobby::OnClickClose);
 }
@@ -127,7 +133,8 @@ void News(Node& root) {
   Glory(window, At({-270, -30}, 620));
   Alive(Picture(window, "Island", "map_tropical", At({-270, -20}, {560, 460})), {.bob = {0, 8}});
   Words(window, "NewsText", TextStyle::Heading, At({270, 90}, {480, 270}));
-  OnClick(RoundButton(window, "Go", "icon_play", Tint::Green, At({270, -180}, kBigButton)), panel, &PanelNews::OnClickGo);
+  OnClick(RoundButton(window, "Go", "icon_play", Tint::Green, At({270, -180}, kBigButton)), panel,
+          &PanelNews::OnClickGo);
   OnClick(CloseButton(window), panel, &PanelNews::OnClickClose);
 }
 
@@ -140,8 +147,10 @@ void NeedPrompt(Node& root) {
   const Placement textPlace = At({220, 130}, {480, 190}), buttonPlace = At({220, -110}, kBigButton);
   prompt.foodPromptText = Words(window, "PromptFood", TextStyle::Heading, textPlace).node();
   prompt.playPromptText = Words(window, "PromptPlay", TextStyle::Heading, textPlace).node();
-  prompt.foodButton = OnClick(RoundButton(window, "Feed", "icon_food", Tint::Green, buttonPlace), prompt, &NeedPopup::GoToFood).node();
-  prompt.playButton = OnClick(RoundButton(window, "Play", "", Tint::Green, buttonPlace), prompt, &NeedPopup::GoToPlay).node();
+  prompt.foodButton =
+      OnClick(RoundButton(window, "Feed", "icon_food", Tint::Green, buttonPlace), prompt, &NeedPopup::GoToFood).node();
+  prompt.playButton =
+      OnClick(RoundButton(window, "Play", "", Tint::Green, buttonPlace), prompt, &NeedPopup::GoToPlay).node();
   prompt.playButtonUcon = prompt.playButton->At("Icon").Require<UiImage>();
   Hint(window, "Hint", At(buttonPlace.position + Vec2(70, -50), 0));
   OnClick(CloseButton(window), prompt, &NeedPopup::Close);

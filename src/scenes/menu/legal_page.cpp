@@ -14,7 +14,8 @@ Node& LegalPage(Node& parent, LegalText text, bool roomForButtons) {
 
   Node& sheet = Picture(page, "Sheet", "well", Fill({84, roomForButtons ? 240.0f : 94.0f, 84, 136})).node();
   const bool terms = text == LegalText::Terms;
-  Alive(Portrait(sheet, "Emblem", terms ? "icon_page" : "icon_shield", terms ? Tint::Yellow : Tint::Blue, At(kMiddleLeft, {144, 0}, 240)),
+  Alive(Portrait(sheet, "Emblem", terms ? "icon_page" : "icon_shield", terms ? Tint::Yellow : Tint::Blue,
+                 At(kMiddleLeft, {144, 0}, 240)),
         {.rock = 5})
       .rect()
       .Place(Fill(52));

@@ -36,7 +36,8 @@ void MenuScene(Node& root) {
   Group(canvas, "Prompts").Add<InteractionPromptPopupManager>();
   director.panelLobby = canvas.Assemble("PanelLobby", menu::WorldMap).SetActive(false).Require<PanelLobby>();
   director.panelShowResources = canvas.Assemble("Rewards", menu::FlyingRewards).Require<PanelShowResources>();
-  director.panelLoading = canvas.Assemble("PanelLoading", menu::LoadingPictures).SetActive(false).Require<PanelLoading>();
+  director.panelLoading =
+      canvas.Assemble("PanelLoading", menu::LoadingPictures).SetActive(false).Require<PanelLoading>();
   director.adLoadingPanel = canvas.Assemble("AdLoading", menu::AdLoading).SetActive(false).Require<CanvasGroup>();
   canvas.Assemble("MessageBox", menu::MessageBox);
   director.panelShowToast = canvas.Assemble("PanelShowToast", menu::Toast).Require<PanelShowToast>();

@@ -18,7 +18,8 @@ void BusyBeads(Node& parent, const Placement& place) {
   Node& tray = Picture(parent, "Busy", "capsule", place).node();
   float step = -1;
   for (const char* icon : {"icon_heart", "icon_star", "icon_tear"}) {
-    Alive(Picture(tray, "Bead", icon, At({step * 96, 4}, 76)), {.bob = {0, 13}, .rock = 10, .period = 0.9f, .phase = step * -0.2f});
+    Alive(Picture(tray, "Bead", icon, At({step * 96, 4}, 76)),
+          {.bob = {0, 13}, .rock = 10, .period = 0.9f, .phase = step * -0.2f});
     ++step;
   }
 }

@@ -45,10 +45,13 @@ TEST_F(LayoutComponentsTest, TheSafeAreaClearsBothNotchesAtEverySize) {
   device.window.insets = {.left = 60, .right = 20};
   Place<DeviceManager>();
   RunFrames();
-  const UiRect& safe = UiRect::Of(canvas->node().Assemble("Panel", [](Node& root) {
-    UiRect::Of(root).Place(Fill());
-    widgets::SafeArea(root);
-  }).At("Safe"));
+  const UiRect& safe = UiRect::Of(canvas->node()
+                                      .Assemble("Panel",
+                                                [](Node& root) {
+                                                  UiRect::Of(root).Place(Fill());
+                                                  widgets::SafeArea(root);
+                                                })
+                                      .At("Safe"));
   for (const int width : {1280, 1600}) {
     device.window.Push(platform::ResizeInput{{width, 720}});
     RunFrames(2);

@@ -27,7 +27,8 @@ TEST_F(MeshImageTest, ABiteTakesOneTriangleOutOfItsOwnSide) {
   image.biteA = 0.25f;
   image.biteB = 7;  // Counts as 1.
   image.biteDepth = 0.2f;
-  for (const auto& [side, tip] : {std::pair(Side::left, Vec2(-10, 0)), {Side::up, {0, 10}}, {Side::right, {10, 0}}, {Side::down, {0, -10}}}) {
+  for (const auto& [side, tip] :
+       {std::pair(Side::left, Vec2(-10, 0)), {Side::up, {0, 10}}, {Side::right, {10, 0}}, {Side::down, {0, -10}}}) {
     image.biteSide = side;
     EXPECT_FLOAT_EQ(Area(), 10000 - 75 * 40 / 2);
     EXPECT_THAT(image.vertices()[0].position, IsNear(tip.x, tip.y));

@@ -42,8 +42,9 @@ TEST_F(PanelTransitionsTest, EachKindOfHideCallsBackWhenThePanelIsGone) {
     bool obligue, deactivates, destroys;
     double seconds;
   } cases[] = {
-      {Type::None, false, true, false, 0},   {Type::None, false, true, true, 0.5},    {Type::Fade, false, true, false, 0.4},
-      {Type::Fade, false, true, true, 0.5},  {Type::Fade, true, true, false, 0},      {Type::Fade, true, true, true, 0},
+      {Type::None, false, true, false, 0},   {Type::None, false, true, true, 0.5},
+      {Type::Fade, false, true, false, 0.4}, {Type::Fade, false, true, true, 0.5},
+      {Type::Fade, true, true, false, 0},    {Type::Fade, true, true, true, 0},
       {Type::Punch, false, true, false, 0},  {Type::Punch, false, false, false, 0.15},
   };
   for (const auto& c : cases) {

@@ -11,12 +11,14 @@ using SkinTest = UiTest;
 
 TEST_F(SkinTest, EveryButtonStyleOfTheTableHasItsSprite) {
   for (const auto& style : engine().resources().Load<FlexibleUIData>(FlexibleUIData::kPath)->flexibleUIButtons) {
-    for (const auto& look : style.buttonProperties) EXPECT_TRUE(Sprite::Find(engine().resources(), look.buttonSprite)) << style.name;
+    for (const auto& look : style.buttonProperties)
+      EXPECT_TRUE(Sprite::Find(engine().resources(), look.buttonSprite)) << style.name;
   }
 }
 
 TEST_F(SkinTest, AButtonSquashesEvenInAPauseUnlessItIsDisabled) {
-  FlexibleUIButton& button = widgets::RoundButton(canvas->node(), "Go", "icon_play", widgets::Tint::Green, At(kBottomLeft, {100, 100}, 190));
+  FlexibleUIButton& button =
+      widgets::RoundButton(canvas->node(), "Go", "icon_play", widgets::Tint::Green, At(kBottomLeft, {100, 100}, 190));
   int clicks = 0;
   button.Listen(button.OnClickEvent(), [&] { ++clicks; });
   engine().time().scale = 1e-6f;
@@ -34,8 +36,9 @@ TEST_F(SkinTest, AButtonSquashesEvenInAPauseUnlessItIsDisabled) {
 
 TEST_F(SkinTest, TheLastTextStyleOfANameWinsAndRichTextTakesItsSizeFromTheParallelList) {
   const auto table = std::make_shared<FlexibleUIData>();
-  table->flexibleUIText = {{.name = "Loud", .fontSize = 10},
-                           {.name = "Loud", .fontSize = 20, .modifier = TextModifier::ToUppercase, .hasBestFit = false}};
+  table->flexibleUIText = {
+      {.name = "Loud", .fontSize = 10},
+      {.name = "Loud", .fontSize = 20, .modifier = TextModifier::ToUppercase, .hasBestFit = false}};
   table->flexibleUITextMesh = {{.name = "", .fontSize = 11}, {.name = "", .fontSize = 21}};
   const auto skinned = [&]<class Skin>(std::type_identity<Skin>, const char* style) -> Label& {
     Label& label = Box({0, 0}, {100, 100}).Add<Label>();
