@@ -11,6 +11,7 @@
 #include "core/util/tolvane_utils.h"
 #include "engine/scene/scenes.h"
 #include "platform/paths.h"
+#include "scenes/cast/foods.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/world_scene.h"
@@ -31,6 +32,7 @@ void AttachStatics(Engine& engine) {
 }
 
 void DefineScenes(Scenes& scenes) {
+  DefineFoods(scenes);
   scenes.Define(SceneLoader::kSplashScene, SplashScene);
   DefineWorldScenes(scenes);
   DefineMenu(scenes);

@@ -21,7 +21,7 @@ Shape AtFoot(const Shape& leg) { return leg.Turn(0, kToesOut, 0).At(kStance, 0, 
 }  // namespace
 
 Piece Skeleton() {
-  Piece doll("Baby");
+  Piece doll("Figure");
   Piece& hips = doll.Child("Root").Child("Hips", {0, kHipHeight, 0});
   Piece& chest = hips.Child("Chest");
   const Vec3 chestAt(0, kHipHeight, 0), neckAt(0, kNeckHeight, 0);

@@ -46,7 +46,9 @@ Piece ModelOf(const Creature& creature) {
   tie("Body", creature.body, Mat4(1));
   hang("Skull", creature.skull + creature.features);
   hang("Tail", creature.tail.shape);
-  for (const auto& [name, limb] : {std::pair<std::string, const Shape*>{"Ear", &creature.ear.shape}, {"Fore", &creature.fore.shape}, {"Hind", &creature.hind.shape}}) {
+  for (const auto& [name, limb] : {std::pair<std::string, const Shape*>{"Ear", &creature.ear.shape},
+                                   {"Fore", &creature.fore.shape},
+                                   {"Hind", &creature.hind.shape}}) {
     hang(name + "R", *limb);
     hang(name + "L", limb->Mirrored());
   }

@@ -12,14 +12,19 @@ using namespace builds;
 constexpr Hex kNoseBrown = 0x5A3038;
 const Vec3 kSmallSmile{-.066f, .028f, 0};
 
-Shape Tail(const Path& through, const std::vector<float>& radii, Hex color) { return Tube(Curve(through), radii).Paint(color); }
+Shape Tail(const Path& through, const std::vector<float>& radii, Hex color) {
+  return Tube(Curve(through), radii).Paint(color);
+}
 Shape Charm(Motif motif, Hex color) { return Emblem(motif, .032f, color); }
-Shape Whiskers() { return Rod({.12f, -.05f, .125f}, {.215f, -.04f, .12f}, .003f).Row(2, {0, .02f, 0}).Paired().Paint(kNoseBrown); }
+Shape Whiskers() {
+  return Rod({.12f, -.05f, .125f}, {.215f, -.04f, .12f}, .003f).Row(2, {0, .02f, 0}).Paired().Paint(kNoseBrown);
+}
 
 Creature Puppy() {
   const Hex cream = 0xFFF1DC, tan = 0xE59A55;
   Creature pet = FourLegged({cream, cream, cream});
-  pet.body = pet.body.PaintWhere(clay::Ball({.04f, .29f, -.14f}, .125f), tan) + Collar(pet, 0xFF6F8E, Charm(Motif::Star, kYellow));
+  pet.body = pet.body.PaintWhere(clay::Ball({.04f, .29f, -.14f}, .125f), tan) +
+             Collar(pet, 0xFF6F8E, Charm(Motif::Star, kYellow));
   pet.skull = MuzzledHead(cream, cream).PaintWhere(clay::Egg({-.105f, .04f, .12f}, {.075f, .085f, .12f}), 0xEDA863);
   pet.features = ButtonNose(kNoseBrown) + Tuft(cream);
   const Clay ear = clay::Egg({.025f, -.12f, 0}, {.045f, .095f, .075f}).Blend(clay::Ball({0, -.01f, 0}, .04f), .04f);
@@ -63,7 +68,8 @@ Creature Lamb() {
 Creature Llama() {
   const Hex wool = 0xFFE3B8;
   Creature pet = LongNecked({wool, wool, kToffee});
-  pet.body = pet.body.PaintWhere(clay::Box({0, .33f, -.1f}, {.5f, .26f, .16f}, .03f), kTeal).PaintWhere(clay::Box({0, .33f, -.1f}, {.5f, .26f, .05f}), kRose) +
+  pet.body = pet.body.PaintWhere(clay::Box({0, .33f, -.1f}, {.5f, .26f, .16f}, .03f), kTeal)
+                 .PaintWhere(clay::Box({0, .33f, -.1f}, {.5f, .26f, .05f}), kRose) +
              Ball(.022f).At(0, .37f, .085f).Around(9).At(0, 0, .055f).Paint(kRose);
   pet.skull = MuzzledHead(wool, kMilk);
   pet.features = ButtonNose(kCocoa) + Fleece({.06f, .015f, .04f}, 6, .04f).At(0, .155f, .04f);
@@ -89,8 +95,10 @@ Creature Elephant() {
   Creature pet = FourLegged({blue, blue, kIce});
   pet.fore.shape = pet.hind.shape = pet.hind.shape.Scale(1.15f, 1, 1.1f);
   pet.skull = RoundHead(blue);
-  pet.features = Tail({{0, -.025f, .13f}, {0, -.06f, .22f}, {0, -.035f, .29f}, {0, .025f, .31f}}, {.042f, .032f, .026f, .028f}, blue) +
-                 Cone(.055f, .008f, .11f).Paint(kYellow).At(0, .155f, 0).Turn(0, 0, 14) + Ball(.02f).Paint(kRose).At(0, .27f, 0).Turn(0, 0, 14);
+  pet.features = Tail({{0, -.025f, .13f}, {0, -.06f, .22f}, {0, -.035f, .29f}, {0, .025f, .31f}},
+                      {.042f, .032f, .026f, .028f}, blue) +
+                 Cone(.055f, .008f, .11f).Paint(kYellow).At(0, .155f, 0).Turn(0, 0, 14) +
+                 Ball(.02f).Paint(kRose).At(0, .27f, 0).Turn(0, 0, 14);
   pet.ear = {{.15f, .02f, -.03f}, RoundEar(.125f, blue, kBlush).Scale(1.1f, .9f, .6f).Turn(0, 12, -84)};
   pet.tail.shape = Tail({{0, 0, 0}, {0, -.01f, -.05f}, {0, -.08f, -.07f}}, {.016f, .012f, .022f}, blue);
   pet.eyes = kNavy;
@@ -102,10 +110,13 @@ Creature Kitten() {
   const Hex grey = 0xCDBDEB;
   Creature pet = FourLegged({grey, kMilk, kMilk});
   pet.body += Collar(pet, kRose, Charm(Motif::Heart, kGold));
-  pet.skull = MuzzledHead(grey, kMilk).PaintWhere(clay::Stripes(kRight, .026f, -.013f).Within(clay::Ball({0, .17f, .07f}, .085f)), kPlum);
+  pet.skull = MuzzledHead(grey, kMilk)
+                  .PaintWhere(clay::Stripes(kRight, .026f, -.013f).Within(clay::Ball({0, .17f, .07f}, .085f)), kPlum);
   pet.features = ButtonNose(kPink) + Whiskers();
   pet.ear = {{.11f, .115f, 0}, UprightEar(.155f, .135f, grey, kPink).Turn(0, 0, -26)};
-  pet.tail.shape = Tail({{0, 0, 0}, {0, .05f, -.08f}, {.03f, .18f, -.07f}, {.1f, .25f, -.1f}}, {.026f, .028f, .03f}, grey).PaintWhere(clay::Above(.19f), kMilk);
+  pet.tail.shape =
+      Tail({{0, 0, 0}, {0, .05f, -.08f}, {.03f, .18f, -.07f}, {.1f, .25f, -.1f}}, {.026f, .028f, .03f}, grey)
+          .PaintWhere(clay::Above(.19f), kMilk);
   pet.eyes = kLeaf;
   pet.lashes = 2;
   return pet;
@@ -113,12 +124,16 @@ Creature Kitten() {
 
 Creature Dragon() {
   Creature pet = Upright({kMint, kCream, kMint});
-  const Shape wing = Puff(Rounded({{0, 0}, {.06f, .13f}, {.24f, .17f}, {.2f, .06f}, {.15f, .05f}, {.13f, -.02f}}, 1), .03f);
+  const Shape wing =
+      Puff(Rounded({{0, 0}, {.06f, .13f}, {.24f, .17f}, {.2f, .06f}, {.15f, .05f}, {.13f, -.02f}}, 1), .03f);
   pet.body += wing.Turn(0, 18, 0).At(.06f, .25f, -.09f).Paired().Paint(kLilac);
   pet.skull = MuzzledHead(kMint, Lighter(kMint));
-  pet.features = Ball(.007f).At(.022f, -.035f, .178f).Paired().Paint(kPine) + Rod({.075f, .135f, 0}, {.11f, .23f, -.02f}, .032f, .01f).Paired().Paint(kYellow);
-  for (int i = 0; i < 4; ++i) pet.features += Cone(.034f, .008f, .055f).At(0, .155f, 0).Turn(14 - 30.0f * i, 0, 0).Paint(kLilac);
-  pet.tail.shape = Tail({{0, 0, 0}, {.04f, -.06f, -.11f}, {.15f, -.04f, -.16f}}, {.065f, .042f, .016f}, kMint) + Heart(.04f).Turn(0, 0, 110).At(.18f, -.025f, -.16f).Paint(kLilac);
+  pet.features = Ball(.007f).At(.022f, -.035f, .178f).Paired().Paint(kPine) +
+                 Rod({.075f, .135f, 0}, {.11f, .23f, -.02f}, .032f, .01f).Paired().Paint(kYellow);
+  for (int i = 0; i < 4; ++i)
+    pet.features += Cone(.034f, .008f, .055f).At(0, .155f, 0).Turn(14 - 30.0f * i, 0, 0).Paint(kLilac);
+  pet.tail.shape = Tail({{0, 0, 0}, {.04f, -.06f, -.11f}, {.15f, -.04f, -.16f}}, {.065f, .042f, .016f}, kMint) +
+                   Heart(.04f).Turn(0, 0, 110).At(.18f, -.025f, -.16f).Paint(kLilac);
   pet.eyes = kPlum;
   pet.mouth = {-.075f, .036f, 0};
   return pet;
@@ -151,7 +166,11 @@ Creature Narwhal() {
   pet.headAt = {0, .22f, .08f};
   pet.fore.pivot.x = .14f;
   pet.skull = RoundHead(kSky).PaintWhere(clay::Below(-.085f), kMilk);
-  pet.features = Tube({{0, 0, 0}, {0, .04f, 0}, {0, .08f, 0}, {0, .12f, 0}, {0, .16f, 0}}, {.036f, .007f}).Paint(kYellow).PaintWhere(clay::Stripes({.4f, 1, 0}, .024f), kMilk).Turn(20, 0, 0).At(0, .14f, .05f);
+  pet.features = Tube({{0, 0, 0}, {0, .04f, 0}, {0, .08f, 0}, {0, .12f, 0}, {0, .16f, 0}}, {.036f, .007f})
+                     .Paint(kYellow)
+                     .PaintWhere(clay::Stripes({.4f, 1, 0}, .024f), kMilk)
+                     .Turn(20, 0, 0)
+                     .At(0, .14f, .05f);
   pet.eyes = kNavy;
   pet.mouth = kSmallSmile;
   return pet;
@@ -162,7 +181,8 @@ Creature Seal() {
   Creature pet = Swimmer({white, kMilk, kSilver});
   pet.body += Collar(pet, kCoral, Charm(Motif::Snowflake, kBlue)).Scale(1.5f, 1, 1.25f).At(0, .02f, -.01f);
   pet.skull = MuzzledHead(white, kMilk);
-  pet.features = ButtonNose(kNavy) + Whiskers() + Egg({.018f, .012f, .006f}).Turn(-30, 20, 0).At(.062f, .088f, .125f).Paired().Paint(0xAAB6D8);
+  pet.features = ButtonNose(kNavy) + Whiskers() +
+                 Egg({.018f, .012f, .006f}).Turn(-30, 20, 0).At(.062f, .088f, .125f).Paired().Paint(0xAAB6D8);
   pet.eyes = kBlue;
   return pet;
 }
@@ -171,9 +191,12 @@ Creature Fox() {
   const Hex orange = 0xFF9450;
   Creature pet = FourLegged({orange, kMilk, kCocoa});
   pet.skull = MuzzledHead(orange, kMilk).PaintWhere(clay::Egg({.11f, -.11f, .1f}, {.14f, .09f, .16f}).Paired(), kMilk);
-  pet.features = ButtonNose(kNoseBrown) + Rod({.15f, -.06f, .02f}, {.22f, -.085f, .02f}, .04f, .008f).Paired().Paint(kMilk);
+  pet.features =
+      ButtonNose(kNoseBrown) + Rod({.15f, -.06f, .02f}, {.22f, -.085f, .02f}, .04f, .008f).Paired().Paint(kMilk);
   pet.ear = {{.105f, .115f, 0}, UprightEar(.2f, .14f, orange, kCream).Turn(0, 0, -22)};
-  pet.tail.shape = Tail({{0, 0, 0}, {.04f, .04f, -.1f}, {.11f, .15f, -.14f}, {.16f, .27f, -.1f}}, {.03f, .075f, .07f, .014f}, orange).PaintWhere(clay::Above(.18f), kMilk);
+  pet.tail.shape =
+      Tail({{0, 0, 0}, {.04f, .04f, -.1f}, {.11f, .15f, -.14f}, {.16f, .27f, -.1f}}, {.03f, .075f, .07f, .014f}, orange)
+          .PaintWhere(clay::Above(.18f), kMilk);
   pet.lashes = 1;
   return pet;
 }
@@ -181,7 +204,8 @@ Creature Fox() {
 Creature Octopus() {
   Creature pet = Tentacled({kPink, kBlush, kPink});
   pet.skull = RoundHead(kPink);
-  for (Vec3 spot : {Vec3(.1f, .13f, .04f), {.04f, .145f, .075f}, {.14f, .095f, .02f}}) pet.skull = pet.skull.PaintWhere(clay::Ball(spot, .024f), kBlush);
+  for (Vec3 spot : {Vec3(.1f, .13f, .04f), {.04f, .145f, .075f}, {.14f, .095f, .02f}})
+    pet.skull = pet.skull.PaintWhere(clay::Ball(spot, .024f), kBlush);
   pet.features = Emblem(Motif::Star, .05f, kYellow).Turn(-40, -25, 0).At(-.1f, .13f, .06f);
   pet.eyes = kPlum;
   pet.lashes = 2;
@@ -199,7 +223,9 @@ Creature Hedgehog() {
   for (int i = 0; i < 22; ++i) {
     const Vec3 out(i < 11 ? Clock(i * 25.0f - 125) : Clock(i * 33.0f) * .8f, i < 11 ? -.05f : -.75f);
     pet.features += spine.Along(out).At(glm::normalize(out) * .165f + Vec3(0, .01f, -.02f));
-    if (i < 9) pet.body += spine.Along(Compass(110 + 17.5f * i) + kUp * .3f).At(Compass(110 + 17.5f * i) * .105f + Vec3(0, .13f + .08f * (i % 2), -.02f));
+    if (i < 9)
+      pet.body += spine.Along(Compass(110 + 17.5f * i) + kUp * .3f)
+                      .At(Compass(110 + 17.5f * i) * .105f + Vec3(0, .13f + .08f * (i % 2), -.02f));
   }
   pet.ear = {{.13f, .085f, .06f}, RoundEar(.036f, tan, kCoral).Turn(0, 0, -45)};
   return pet;
@@ -212,7 +238,8 @@ Creature Mouse() {
   pet.skull = MuzzledHead(grey, kMilk);
   pet.features = ButtonNose(kRose) + Whiskers();
   pet.ear = {{.115f, .1f, -.02f}, RoundEar(.108f, grey, kBlush).Turn(0, 0, -38)};
-  pet.tail.shape = Tail({{0, 0, 0}, {.1f, -.03f, -.08f}, {.22f, .04f, -.06f}, {.23f, .15f, -.05f}, {.29f, .19f, -.05f}}, {.018f, .013f, .009f}, kPink);
+  pet.tail.shape = Tail({{0, 0, 0}, {.1f, -.03f, -.08f}, {.22f, .04f, -.06f}, {.23f, .15f, -.05f}, {.29f, .19f, -.05f}},
+                        {.018f, .013f, .009f}, kPink);
   return pet;
 }
 
@@ -229,7 +256,8 @@ Creature Snail() {
   const Hex peach = 0xFFE0A8;
   Creature pet = Gliding({peach, kPlum, kLilac});
   pet.skull = RoundHead(peach);
-  pet.ear = {{.06f, .14f, .02f}, Rod({}, {.04f, .11f, 0}, .014f, .01f).Paint(peach) + Ball(.03f).At(.045f, .125f, 0).Paint(kPink)};
+  pet.ear = {{.06f, .14f, .02f},
+             Rod({}, {.04f, .11f, 0}, .014f, .01f).Paint(peach) + Ball(.03f).At(.045f, .125f, 0).Paint(kPink)};
   pet.eyes = kTeal;
   pet.mouth = kSmallSmile;
   return pet;
@@ -239,10 +267,13 @@ Creature Crocodile() {
   const Hex green = 0x6CCB7A;
   Creature pet = Upright({green, 0xF2F7B5, green});
   pet.skull = RoundHead(green);
-  pet.features = Egg({.115f, .048f, .13f}).At(0, -.075f, .14f).Paint(green) + Egg({.1f, .035f, .115f}).At(0, -.115f, .13f).Paint(0xF2F7B5) +
-                 (Ball(.02f).Paint(green) + Ball(.008f).At(0, .006f, .015f).Paint(kPine)).At(.035f, -.042f, .225f).Paired() +
-                 Cone(.014f, .004f, .026f).Turn(180, 0, 0).At(.062f, -.092f, .233f).Paired().Paint(kMilk);
-  for (int i = 0; i < 4; ++i) pet.features += Egg({.024f, .034f, .034f}).At(0, .165f, 0).Turn(16 - 28.0f * i, 0, 0).Paint(kPine);
+  pet.features =
+      Egg({.115f, .048f, .13f}).At(0, -.075f, .14f).Paint(green) +
+      Egg({.1f, .035f, .115f}).At(0, -.115f, .13f).Paint(0xF2F7B5) +
+      (Ball(.02f).Paint(green) + Ball(.008f).At(0, .006f, .015f).Paint(kPine)).At(.035f, -.042f, .225f).Paired() +
+      Cone(.014f, .004f, .026f).Turn(180, 0, 0).At(.062f, -.092f, .233f).Paired().Paint(kMilk);
+  for (int i = 0; i < 4; ++i)
+    pet.features += Egg({.024f, .034f, .034f}).At(0, .165f, 0).Turn(16 - 28.0f * i, 0, 0).Paint(kPine);
   pet.tail.shape = Tail({{0, 0, 0}, {.05f, -.07f, -.12f}, {.22f, -.08f, -.17f}}, {.07f, .048f, .014f}, green);
   pet.eyes = kGold;
   pet.mouth = {};
@@ -250,10 +281,11 @@ Creature Crocodile() {
 }
 
 const Species kSpecies[] = {
-    {"Fuzzwick", Puppy}, {"Pebbo", Penguin, true},   {"Harrup", Bunny},  {"Ramsel", Lamb},   {"Yarla", Llama},
-    {"Dunmop", BearCub}, {"Trumlet", Elephant}, {"Kibbo", Kitten},  {"Zelph", Dragon},  {"Pudlow", Piglet},
-    {"Gomble", Tortoise}, {"Whimbo", Narwhal, true},  {"Ploof", Seal, true},    {"Yipsa", Fox},     {"Vrim", Octopus, true},
-    {"Hazzle", Hedgehog}, {"Nibbet", Mouse},    {"Quiblet", Chick, true}, {"Wuffa", Snail},   {"Chompel", Crocodile},
+    {"Fuzzwick", Puppy},   {"Pebbo", Penguin, true}, {"Harrup", Bunny},       {"Ramsel", Lamb},
+    {"Yarla", Llama},      {"Dunmop", BearCub},      {"Trumlet", Elephant},   {"Kibbo", Kitten},
+    {"Zelph", Dragon},     {"Pudlow", Piglet},       {"Gomble", Tortoise},    {"Whimbo", Narwhal, true},
+    {"Ploof", Seal, true}, {"Yipsa", Fox},           {"Vrim", Octopus, true}, {"Hazzle", Hedgehog},
+    {"Nibbet", Mouse},     {"Quiblet", Chick, true}, {"Wuffa", Snail},        {"Chompel", Crocodile},
 };
 
 }  // namespace

@@ -14,7 +14,9 @@ Clip& Both(Clip& clip, const std::string& limb, const Track<Vec3>& right) {
   return clip.Turn(limb + "R", right).Turn(limb + "L", [right](float time) { return right(time) * Vec3(1, -1, -1); });
 }
 
-Clip& Wag(Clip& clip, float degrees, float period) { return clip.Turn("Tail", Sway({0, degrees * .6f, degrees}, period)); }
+Clip& Wag(Clip& clip, float degrees, float period) {
+  return clip.Turn("Tail", Sway({0, degrees * .6f, degrees}, period));
+}
 
 // Forelimbs thrown up by `amount` of the way, over time.
 void RaiseForelimbs(Clip& clip, bool flaps, const Track<float>& amount) {
@@ -26,9 +28,22 @@ Vec3 Squash(float amount) { return amount * Vec3(.5f, -1, .5f); }
 Clip Idle() {
   Clip clip("Idle", 6);
   clip.Loop().Swell("Root", Sway(Squash(.014f), 1.5f));
-  clip.Turn("Head", {{0, {-5, 0, 0}}, {1, {-5, 0, 0}}, {1.4f, {-8, 0, 13}, Overshoot}, {2.6f, {-8, 0, 13}}, {3.1f, {-4, 20, -4}}, {4.2f, {-4, 20, -4}}, {4.8f, {-7, -5, -7}}, {6, {-5, 0, 0}}});
+  clip.Turn("Head", {{0, {-5, 0, 0}},
+                     {1, {-5, 0, 0}},
+                     {1.4f, {-8, 0, 13}, Overshoot},
+                     {2.6f, {-8, 0, 13}},
+                     {3.1f, {-4, 20, -4}},
+                     {4.2f, {-4, 20, -4}},
+                     {4.8f, {-7, -5, -7}},
+                     {6, {-5, 0, 0}}});
   clip.Turn("EarR", {{2.2f, {0, 0, 0}}, {2.3f, {0, 0, 16}}, {2.7f, {0, 0, 0}, Spring}});
-  Express(clip, {{0, {}}, {1, {}}, {1.3f, {.open = .9f}}, {2.7f, {.open = .9f}}, {3, {.lookX = .8f}}, {4.2f, {.lookX = .8f}}, {4.6f, {}}});
+  Express(clip, {{0, {}},
+                 {1, {}},
+                 {1.3f, {.open = .9f}},
+                 {2.7f, {.open = .9f}},
+                 {3, {.lookX = .8f}},
+                 {4.2f, {.lookX = .8f}},
+                 {4.6f, {}}});
   Blink(clip, {.5f, 2.8f, 5.2f});
   return Wag(clip, 16, .6f);
 }
@@ -36,7 +51,10 @@ Clip Idle() {
 Clip Run(bool flaps) {
   constexpr float kBound = .4f;
   Clip clip("Run", kBound);
-  clip.Loop().Move("Root", Hop({0, .07f, 0}, kBound)).Turn("Root", Sway({-8, 0, 0}, kBound)).Turn("Head", Sway({6, 0, 0}, kBound, -.1f));
+  clip.Loop()
+      .Move("Root", Hop({0, .07f, 0}, kBound))
+      .Turn("Root", Sway({-8, 0, 0}, kBound))
+      .Turn("Head", Sway({6, 0, 0}, kBound, -.1f));
   clip.Swell("Root", Sway(Squash(.06f), kBound, .25f));
   Both(clip, "Fore", Sway(flaps ? Vec3(0, 0, 32) : Vec3(42, 0, 0), kBound, .3f));
   Both(clip, "Hind", Sway({-38, 0, 0}, kBound, .35f));
@@ -59,7 +77,11 @@ Clip Leaps(std::string name, int count, bool flaps) {
   const auto each = [](Track<Vec3> track) { return [track](float time) { return track(std::fmod(time, kLeap)); }; };
   Clip clip(std::move(name), count * kLeap);
   clip.Move("Root", each({{.12f, {0, 0, 0}}, {.34f, {0, .2f, 0}, SlowDown}, {.54f, {0, 0, 0}, SpeedUp}}));
-  clip.Swell("Root", each({{0, Squash(.08f)}, {.1f, Squash(.18f)}, {.22f, Squash(-.12f)}, {.5f, Squash(-.03f)}, {kLeap, Squash(.08f)}}));
+  clip.Swell("Root", each({{0, Squash(.08f)},
+                           {.1f, Squash(.18f)},
+                           {.22f, Squash(-.12f)},
+                           {.5f, Squash(-.03f)},
+                           {kLeap, Squash(.08f)}}));
   clip.Turn("Body", Hop({-14, 0, 0}, kLeap));
   Both(clip, "Ear", Sway({0, 0, 20}, kLeap, -.4f));
   RaiseForelimbs(clip, flaps, [](float time) { return std::abs(std::sin(kPi * time / kLeap)); });
@@ -69,7 +91,10 @@ Clip Leaps(std::string name, int count, bool flaps) {
 
 Clip BeStroked() {
   Clip clip("Caricias", 1.4f);
-  clip.Loop().Turn("Head", Vec3(-13, 0, 0)).Turn("Head", Sway({0, 8, 14}, 1.4f, -.1f)).Turn("Body", Sway({0, 0, 5}, 1.4f));
+  clip.Loop()
+      .Turn("Head", Vec3(-13, 0, 0))
+      .Turn("Head", Sway({0, 8, 14}, 1.4f, -.1f))
+      .Turn("Body", Sway({0, 0, 5}, 1.4f));
   clip.Swell("Root", Hop(Squash(.06f), .7f));
   Both(clip, "Ear", Vec3(-10, 0, -12));
   Express(clip, Face{.blink = 1, .joy = 1, .open = .8f});
@@ -79,8 +104,13 @@ Clip BeStroked() {
 Clip Dance(bool flaps) {
   constexpr float kBeat = .5f;
   Clip clip("Dance", 8 * kBeat);
-  clip.Loop().Move("Root", Hop({0, .06f, 0}, kBeat)).Turn("Root", Sway({0, 14, 9}, 2 * kBeat)).Swell("Root", Sway(Squash(.07f), kBeat, .25f));
-  clip.Turn("Root", {{6 * kBeat, {0, 0, 0}}, {7.8f * kBeat, {0, 360, 0}}}).Turn("Body", Vec3(-12, 0, 0)).Turn("Head", Sway({0, 0, -13}, 2 * kBeat, -.12f));
+  clip.Loop()
+      .Move("Root", Hop({0, .06f, 0}, kBeat))
+      .Turn("Root", Sway({0, 14, 9}, 2 * kBeat))
+      .Swell("Root", Sway(Squash(.07f), kBeat, .25f));
+  clip.Turn("Root", {{6 * kBeat, {0, 0, 0}}, {7.8f * kBeat, {0, 360, 0}}})
+      .Turn("Body", Vec3(-12, 0, 0))
+      .Turn("Head", Sway({0, 0, -13}, 2 * kBeat, -.12f));
   Both(clip, "Ear", Sway({0, 0, 16}, kBeat));
   RaiseForelimbs(clip, flaps, [](float time) { return .65f + .35f * std::sin(2 * kPi * time / kBeat); });
   Express(clip, {{1.8f, {.open = 1}}, {2, kLaughing}, {3.8f, kLaughing}, {4, {.open = 1}}});
@@ -97,7 +127,11 @@ Clip Eat() {
 
 Clip Mope() {
   Clip clip("Sad", 3);
-  clip.Loop().Turn("Head", Vec3(9, 0, 0)).Turn("Head", Sway({0, 5, 4}, 3)).Swell("Root", Squash(.04f)).Swell("Root", Sway(Squash(.015f), 1.5f));
+  clip.Loop()
+      .Turn("Head", Vec3(9, 0, 0))
+      .Turn("Head", Sway({0, 5, 4}, 3))
+      .Swell("Root", Squash(.04f))
+      .Swell("Root", Sway(Squash(.015f), 1.5f));
   clip.Turn("Tail", Vec3(-35, 0, 0));
   Both(clip, "Ear", Vec3(8, 0, -22));
   Express(clip, kGlum);
@@ -121,15 +155,24 @@ Clip Land() {
 
 Clip Startle() {
   Clip clip("Touch", 1.3f);
-  clip.Move("Root", {{.1f, {0, 0, 0}}, {.55f, {0, .5f, 0}, SlowDown}, {1, {0, 0, 0}, SpeedUp}}).Turn("Root", {{.15f, {0, 0, 0}}, {.95f, {0, 360, 0}}});
-  clip.Swell("Root", {{0, Squash(0)}, {.08f, Squash(.25f)}, {.25f, Squash(-.1f)}, {.98f, Squash(0)}, {1.06f, Squash(.18f)}, {1.3f, Squash(0), Overshoot}});
+  clip.Move("Root", {{.1f, {0, 0, 0}}, {.55f, {0, .5f, 0}, SlowDown}, {1, {0, 0, 0}, SpeedUp}})
+      .Turn("Root", {{.15f, {0, 0, 0}}, {.95f, {0, 360, 0}}});
+  clip.Swell("Root", {{0, Squash(0)},
+                      {.08f, Squash(.25f)},
+                      {.25f, Squash(-.1f)},
+                      {.98f, Squash(0)},
+                      {1.06f, Squash(.18f)},
+                      {1.3f, Squash(0), Overshoot}});
   Flutter(clip, 1.1f);
   Express(clip, kLaughing);
   return clip;
 }
 
 Clip Peck() {
-  return Clip("Random01", 1.2f).Turn("Body", Hop({26, 0, 0}, .4f)).Turn("Head", Hop({24, 0, 0}, .4f)).Turn("Tail", Hop({25, 0, 0}, .4f));
+  return Clip("Random01", 1.2f)
+      .Turn("Body", Hop({26, 0, 0}, .4f))
+      .Turn("Head", Hop({24, 0, 0}, .4f))
+      .Turn("Tail", Hop({25, 0, 0}, .4f));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace bawl::art {
 namespace {
 
 Image Photograph(Studio& studio, const Shot& shot, const std::string& pet, const std::string& state, float progress) {
-  return studio.Shoot(shot, [&](Node& stage) { Freeze(PlaceModel(stage, "cast/pets/" + pet), {"pets/" + pet, state, progress}); });
+  return studio.Shoot(
+      shot, [&](Node& stage) { Freeze(PlaceModel(stage, "cast/pets/" + pet), {"pets/" + pet, state, progress}); });
 }
 
 void ShootPets(Oven& oven, Studio& studio) {

@@ -12,7 +12,8 @@ namespace {
 
 using namespace doll_parameters;
 
-constexpr std::string_view kSymptomStates[] = {"Cry", "Bostezo", "Hungry", "TapandoseNariz_Start", "TapandoseNariz_Loop"};
+constexpr std::string_view kSymptomStates[] = {"Cry", "Bostezo", "Hungry", "TapandoseNariz_Start",
+                                               "TapandoseNariz_Loop"};
 constexpr float kStepVolume = 0.5f, kStepOnSandVolume = 0.05f;
 
 void PlayStep(SoundClip onFloor, SoundClip onSand) {
@@ -28,8 +29,10 @@ void AnimHandler::WhenWoken() {
 
 void AnimHandler::OnClipEvent(const std::string& name) {
   static constexpr std::pair<std::string_view, void (AnimHandler::*)()> kHandlers[] = {
-      {"GetBottle", &AnimHandler::GetBottle},         {"ReduceBottleScale", &AnimHandler::ReduceBottleScale},
-      {"FootStepLeft", &AnimHandler::FootStepLeft},   {"FootStepRight", &AnimHandler::FootStepRight},
+      {"GetBottle", &AnimHandler::GetBottle},
+      {"ReduceBottleScale", &AnimHandler::ReduceBottleScale},
+      {"FootStepLeft", &AnimHandler::FootStepLeft},
+      {"FootStepRight", &AnimHandler::FootStepRight},
       {"PlayFootstep", &AnimHandler::PlayFootstep}};
   for (const auto& [event, handler] : kHandlers) {
     if (event == name) (this->*handler)();

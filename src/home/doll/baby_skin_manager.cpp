@@ -9,7 +9,8 @@
 #include "engine/scene/node.h"
 #include "home/directors/game_director.h"
 #include "home/doll/addon_item.h"
-#include "home/doll/character_controller.h"
+#include "home/doll/model.h"
+#include "home/doll/vfx_handler.h"
 #include "home/dresser/dresser_baby.h"
 #include "platform/log.h"
 
@@ -67,12 +68,8 @@ void BabySkinManager::SetSkin(Babies newSkin, bool tusselleMinigame) {
 
 void BabySkinManager::RefreshSkin() {
   SetSkin(skin, _tusselleMinigame);
-  auto& character = node().Require<CharacterController>();
-  if (DresserBaby::instance && DresserBaby::instance->photo) {
-    character.SetDirtyLevel(1);
-  } else {
-    character.UpdateDirty();
-  }
+  const bool shownClean = DresserBaby::instance && DresserBaby::instance->photo;
+  model->vfx->SetDirty(shownClean ? 1 : Record().dirtyLevel);
 }
 
 void BabySkinManager::Dress() {
@@ -92,13 +89,15 @@ const BabyInfo& BabySkinManager::Record() const {
 void BabySkinManager::ShowDoll() {
   faceRenderer->SetSharedMaterials(LoadMaterials(resources(), {baby->skinMat, baby->eyebrowsMat}));
   if (_tusselleMinigame) ApplyMakeUp(false);
-  for (const auto& hand : {handLeftRenderer, handRightRenderer}) hand->SetSharedMaterial(resources().Load<Material>(baby->skinMat));
+  for (const auto& hand : {handLeftRenderer, handRightRenderer})
+    hand->SetSharedMaterial(resources().Load<Material>(baby->skinMat));
   hairRenderer->SetMesh(resources().Load<Mesh>(baby->hair));
   hairRenderer->SetSharedMaterial(resources().Load<Material>(Require(baby->GetCostumeBase()).materials.at(0)));
 }
 
 void BabySkinManager::TakeOffExtras() {
-  for (const auto& slot : {bodyCostume, topCostume, shoes, faceItem, neckItem, lowArmRItem, leftHandItem, rightHandItem}) {
+  for (const auto& slot :
+       {bodyCostume, topCostume, shoes, faceItem, neckItem, lowArmRItem, leftHandItem, rightHandItem}) {
     slot->node().SetActive(false);
   }
   for (const Ref<AddonItem>& addon : addons) addon->node().SetActive(false);

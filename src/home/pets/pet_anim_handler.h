@@ -20,8 +20,8 @@ class PetAnimHandler : public Component {
   void Celebration() { anim->SetTrigger(kCelebration); }
 
  private:
-  static constexpr ParameterId kRun = "Run", kTakeBall = "TakeBall", kCelebration = "Celebration", kCaricias = "Caricias",
-                               kDance = "Dance", kEat = "Eat";
+  static constexpr ParameterId kRun = "Run", kTakeBall = "TakeBall", kCelebration = "Celebration",
+                               kCaricias = "Caricias", kDance = "Dance", kEat = "Eat";
 };
 
 }  // namespace bawl

@@ -9,7 +9,7 @@
 namespace bawl {
 
 PetAnimHandler& AddPet(Node& parent, Structs::Pets pet, Vec3 position) {
-  const std::string name(ToString(pet));
+  const std::string name = ToString(pet);
   Node& model = PlaceModel(parent, "cast/pets/" + name, position);
   model.Add<Collider>(SphereShape{.radius = 0.38f, .center = {0, 0.3f, 0}});
   auto& handler = model.Add<PetAnimHandler>();

@@ -12,7 +12,6 @@
 #include "home/doll/anim_handler.h"
 #include "home/doll/baby_layer.h"
 #include "home/doll/baby_skin_manager.h"
-#include "home/doll/character_controller.h"
 #include "home/doll/model.h"
 #include "home/doll/vfx_handler.h"
 #include "scenes/props/effects.h"
@@ -23,19 +22,42 @@ namespace {
 using Structs::AddonTypes;
 
 ParticleSettings Teardrops(float side) {
-  return {.speck = Speck::Drop, .colors = {Rgb(0x86D3FA), Rgb(0xBFE9FF)}, .rate = 7, .direction = {side, 0.9f, 0.5f},
-          .spread = 16, .speed = {0.8f, 1.15f}, .lifetime = 0.65f, .size = {0.07f, 0.1f}, .gravity = {0, -4, 0}};
+  return {.speck = Speck::Drop,
+          .colors = {Rgb(0x86D3FA), Rgb(0xBFE9FF)},
+          .rate = 7,
+          .direction = {side, 0.9f, 0.5f},
+          .spread = 16,
+          .speed = {0.8f, 1.15f},
+          .lifetime = 0.65f,
+          .size = {0.07f, 0.1f},
+          .gravity = {0, -4, 0}};
 }
 
 ParticleSettings Whiffs() {
-  return {.speck = Speck::Puff, .colors = {Rgb(0xB9C77A, 0.75f), Rgb(0xC9A27C, 0.75f)}, .playsWhenActivated = false, .rate = 4,
-          .area = {0.48f, 0.2f, 0.25f}, .spread = 20, .speed = {0.2f, 0.35f}, .lifetime = {1.3f, 1.9f}, .size = {0.13f, 0.2f},
-          .spin = {-40, 40}, .sway = 0.06f, .endSize = 1.5f};
+  return {.speck = Speck::Puff,
+          .colors = {Rgb(0xB9C77A, 0.75f), Rgb(0xC9A27C, 0.75f)},
+          .playsWhenActivated = false,
+          .rate = 4,
+          .area = {0.48f, 0.2f, 0.25f},
+          .spread = 20,
+          .speed = {0.2f, 0.35f},
+          .lifetime = {1.3f, 1.9f},
+          .size = {0.13f, 0.2f},
+          .spin = {-40, 40},
+          .sway = 0.06f,
+          .endSize = 1.5f};
 }
 
 ParticleSettings NoteTrail() {
-  return {.speck = Speck::Note, .colors = {Rgb(0xFF8FB4), Rgb(0x86D3FA), Rgb(0xFFD54F), Rgb(0xBBA0F2)}, .area = Vec3(0.3f),
-          .spread = 30, .speed = 0.4f, .lifetime = 1.3f, .size = {0.16f, 0.24f}, .tilt = {-20, 20}, .sway = 0.06f};
+  return {.speck = Speck::Note,
+          .colors = {Rgb(0xFF8FB4), Rgb(0x86D3FA), Rgb(0xFFD54F), Rgb(0xBBA0F2)},
+          .area = Vec3(0.3f),
+          .spread = 30,
+          .speed = 0.4f,
+          .lifetime = 1.3f,
+          .size = {0.16f, 0.24f},
+          .tilt = {-20, 20},
+          .sway = 0.06f};
 }
 
 MeshRenderer& Slot(Node& doll, const char* name) {
@@ -86,9 +108,11 @@ VfxHandler& AddVfx(Node& doll, const BabySkinManager& skin) {
   vfx.pacifierMouth = doll.At("PacifierMouth");
   vfx._dummyHand = doll.At("DummyHand");
   vfx._dummyMouth = doll.At("DummyMouth");
-  vfx._shineVFX = AddEffect(doll.At("GripR"), "Shine", effects::Glitter(0.18f), {0, 0.05f, 0.05f}).node().SetActive(false);
-  vfx.renderers = {skin.faceRenderer, skin.handLeftRenderer, skin.handRightRenderer, skin.costume,
-                   skin.bodyCostume,  skin.topCostume,       skin.shoes};
+  vfx._shineVFX =
+      AddEffect(doll.At("GripR"), "Shine", effects::Glitter(0.18f), {0, 0.05f, 0.05f}).node().SetActive(false);
+  vfx.renderers = {skin.faceRenderer, skin.handLeftRenderer, skin.handRightRenderer,
+                   skin.costume,      skin.bodyCostume,      skin.topCostume,
+                   skin.shoes};
   return vfx;
 }
 
@@ -114,7 +138,6 @@ void AssembleDoll(Node& doll) {
   model.anim = doll.Add<AnimHandler>();
   model.anim->anim = doll.Add<Animator>(AnimHandler::kGameController);
   model.anim->vfx = model.vfx;
-  doll.Add<CharacterController>().model = model;
 }
 
 }  // namespace

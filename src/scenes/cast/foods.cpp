@@ -12,7 +12,7 @@ void DefineFoods(Scenes& scenes) {
   const auto define = [&](const std::string& name) {
     scenes.DefineTemplate("UI/Food/" + name, [name](Node& food) { PlaceModel(food, "cast/food/" + name); });
   };
-  for (Structs::FoodItems food : kMembers<Structs::FoodItems>) define(std::string(ToString(food)));
+  for (const auto& food : kMembers<Structs::FoodItems>) define(std::string(food.name));
   define("BottleOrbel");
 }
 

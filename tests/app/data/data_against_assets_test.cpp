@@ -37,6 +37,8 @@ TEST_F(DataAgainstAssetsTest, EveryNameResolves) {
     NeedSprite(ToString(baby.babyName));
     NeedSprite(baby.buttonIcon);
   }
+  for (const PetData& pet : info().pets) NeedSprite(ToString(pet.petName));
+  for (const FoodItemInfo& food : info().foods) NeedSprite(ToString(food.item));
 
   NeedItems(info().decorations);
   NeedItems(info().costumes);
