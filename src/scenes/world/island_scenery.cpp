@@ -37,8 +37,8 @@ Node& AddMeadow(Node& scene) {
             kWeatherCenter);
   idle::Drift(idle::Bob(PlaceModel(island, "props/hot_air_balloon", {2.3f, 1.05f, 3}), 0.1f, 3), kSkyEdge, 200);
   idle::Drift(Afloat(island, "props/sailing_boat", {-3.2f, 0, 3}, 1.4f), kSeaEdge, 110);
-  Afloat(island, "props/duck", {-2.02f, 0, -1.3f}, 0.9f).SetLocalScale(1.1f);
-  Afloat(island, "props/duck", {-2.2f, 0, -1.16f}, 0.7f).SetLocalScale(0.7f);
+  Afloat(island, "props/duck", {-2.3f, 0, -0.82f}, 0.9f).SetLocalScale(1.1f);
+  Afloat(island, "props/duck", {-2.47f, 0, -0.66f}, 0.7f).SetLocalScale(0.7f);
   return island;
 }
 
@@ -46,8 +46,8 @@ Node& AddSnow(Node& scene) {
   Node& island = PlaceModel(scene, "islands/snow");
   AddEffect(island, "Snowflakes", effects::Falling(Speck::Flake, {kWhite}, kWeatherArea, 10), kWeatherCenter);
   AddEffect(island, "Snow", effects::Falling(Speck::Glow, {kWhite}, kWeatherArea, 14), kWeatherCenter);
-  Afloat(island, "props/penguin", {-2.05f, 0, -1.3f}, 1.1f);
-  Afloat(island, "props/penguin", {2.1f, 0, -1.25f}, 1.3f).SetLocalScale(0.85f);
+  Afloat(island, "props/penguin", {-2.36f, 0, -0.76f}, 1.1f);
+  Afloat(island, "props/penguin", {2.38f, 0, -0.76f}, 1.3f).SetLocalScale(0.85f);
   idle::Drift(Afloat(island, "props/penguin", {-2.9f, 0, 2.6f}, 1.5f).SetLocalScale(1.3f), kSeaEdge, 150);
   return island;
 }
@@ -58,7 +58,7 @@ Node& AddTropics(Node& scene) {
             kWeatherCenter);
   Node& whale = idle::Drift(Afloat(island, "props/whale", {-3.1f, 0, 2.4f}, 1.6f).SetLocalScale(1.2f), kSeaEdge, 130);
   AddEffect(whale.At("Spout"), "Spray", effects::Fountain());
-  Afloat(island, "props/sailing_boat", {2.15f, 0, -1.22f}, 1.2f).SetLocalScale(0.8f);
+  Afloat(island, "props/sailing_boat", {2.32f, 0, -0.95f}, 1.2f).SetLocalScale(0.8f);
   return island;
 }
 
