@@ -49,7 +49,7 @@ Piece IcePalace() {
   palace += IceTower(.1f, .42f, kPink).At(.39f, 0, -.04f).Paired();
   palace += Ball(.022f).Paint(kGold).At(.39f, .7f, -.04f).Paired();
   palace += Crystals(kLilac).Scale(.8f).At(-.29f, 0, -.35f) + Crystals(kTeal).Scale(.65f).At(.29f, 0, -.36f);
-  Piece house = Building("IcePalace", palace, {.at = {0, .01f, -.41f}, .door = kBlue, .emblem = Star(.042f)}, 1.3f);
+  Piece house = Building("IcePalace", palace, {.at = {0, .01f, -.41f}, .door = kBlue, .emblem = Star(.042f)}, 1.22f);
   house.Child("Spin", {0, 1.03f, .04f}).Add(Snowflake(.095f).Paint(kYellow).With(Glossy()));
   return house;
 }
@@ -70,7 +70,7 @@ Piece Tugboat() {
           RoundWindow(.045f, kGold).Turn(0, 20, 0).At(-.27f, .19f, -.28f);
   boat += Pennant(.48f, kPink).At(.42f, .36f, 0) + Bunting({-.02f, .88f, 0}, {.42f, .74f, 0}, 4);
   boat += Barrel().At(-.4f, .29f, -.03f) + Barrel().At(-.44f, 0, -.33f);
-  Piece house = Building("Tugboat", boat, {.at = {0, .01f, -.35f}, .door = kTeal, .emblem = LifeRing(.03f)}, 1.18f);
+  Piece house = Building("Tugboat", boat, {.at = {0, .01f, -.35f}, .door = kTeal, .emblem = LifeRing(.03f)}, 1.02f);
   house.Child("Smoke", {-.135f, .94f, .02f});
   return house;
 }

@@ -46,8 +46,8 @@ Node& AddSnow(Node& scene) {
   Node& island = PlaceModel(scene, "islands/snow");
   AddEffect(island, "Snowflakes", effects::Falling(Speck::Flake, {kWhite}, kWeatherArea, 10), kWeatherCenter);
   AddEffect(island, "Snow", effects::Falling(Speck::Glow, {kWhite}, kWeatherArea, 14), kWeatherCenter);
-  Afloat(island, "props/penguin", {-2.36f, 0, -0.76f}, 1.1f);
-  Afloat(island, "props/penguin", {2.38f, 0, -0.76f}, 1.3f).SetLocalScale(0.85f);
+  Afloat(island, "props/penguin", {-2.3f, 0, -0.72f}, 1.1f);
+  Afloat(island, "props/penguin", {2.3f, 0, -0.76f}, 1.3f).SetLocalScale(0.85f);
   idle::Drift(Afloat(island, "props/penguin", {-2.9f, 0, 2.6f}, 1.5f).SetLocalScale(1.3f), kSeaEdge, 150);
   return island;
 }
@@ -58,7 +58,7 @@ Node& AddTropics(Node& scene) {
             kWeatherCenter);
   Node& whale = idle::Drift(Afloat(island, "props/whale", {-3.1f, 0, 2.4f}, 1.6f).SetLocalScale(1.2f), kSeaEdge, 130);
   AddEffect(whale.At("Spout"), "Spray", effects::Fountain());
-  Afloat(island, "props/sailing_boat", {2.32f, 0, -0.95f}, 1.2f).SetLocalScale(0.8f);
+  Afloat(island, "props/sailing_boat", {2.27f, 0, -0.72f}, 1.2f).SetLocalScale(0.8f);
   return island;
 }
 
