@@ -96,7 +96,7 @@ void Slides(Node& root) {
       OnClick(Hidden(RoundButton(root, "Previous", "icon_back", Tint::Pink, left)), panel, turn(-1)).node();
   FlexibleUIButton& next = RoundButton(root, "Next", "icon_next", Tint::Green, right);
   panel.nextButton = OnClick(Alive(next, {.bob = {8, 0}, .period = 1.2f}), panel, turn(1)).node();
-  FlexibleUIButton& finish = Hidden(RoundButton(root, "Finish", "icon_play", Tint::Green, At(right.position, 216)));
+  FlexibleUIButton& finish = Hidden(RoundButton(root, "Finish", "icon_play", Tint::Green, right));
   panel.finishButton =
       OnClick(Alive(finish, {.rock = 8, .period = 1.2f}), panel, &PanelTutorial::OnFinishTutorial).node();
   OnClick(RoundButton(SafeArea(root), "Skip", "icon_skip", Tint::Purple, At(kTopRight, {-100, -98}, kSmallButton)),

@@ -10,8 +10,10 @@
 #include "app/menu/panel_main.h"
 #include "app/menu/panel_minigames_selector.h"
 #include "app/menu/panel_news.h"
+#include "app/settings/panel_force_update.h"
 #include "app/settings/panel_rate_us.h"
 #include "app/settings/panel_settings.h"
+#include "app/shell/game_version_director.h"
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
 #include "engine/render/camera.h"
@@ -39,6 +41,8 @@ void MenuScene(Node& root) {
   director.panelLoading =
       canvas.Assemble("PanelLoading", menu::LoadingPictures).SetActive(false).Require<PanelLoading>();
   director.adLoadingPanel = canvas.Assemble("AdLoading", menu::AdLoading).SetActive(false).Require<CanvasGroup>();
+  director.node().Add<GameVersionDirector>().panelForceUpdate =
+      canvas.Assemble("PanelForceUpdate", menu::UpdateNotice).SetActive(false).Require<PanelForceUpdate>();
   canvas.Assemble("MessageBox", menu::MessageBox);
   director.panelShowToast = canvas.Assemble("PanelShowToast", menu::Toast).Require<PanelShowToast>();
 }

@@ -42,7 +42,7 @@ Node& SafeArea(Node& screen) {
 }
 
 UiImage& Shade(Node& screen) {
-  UiImage& shade = Plain(screen, "Shade", Rgb(0x4A2C72, 0.55f));
+  UiImage& shade = Plain(screen, "Shade", Rgb(0x6B45AE, 0.55f));
   shade.catchesTouches = true;
   return shade;
 }
