@@ -22,6 +22,8 @@ class Painter : public Visual {
 
   // May be called any number of times in a frame, or never, and must not change the scene.
   virtual void Paint(DrawList& list, const View& view) = 0;
+  // Whether it paints over every pixel, so that no camera need draw behind it.
+  virtual bool HidesScreen() { return false; }
 
  protected:
   // An override of either must call it.

@@ -107,6 +107,22 @@ void Canvas::Paint(DrawList& list, const View& view) {
   PaintItem(0, {list, 1, unit}, {{0, 0}, view.size});
 }
 
+bool Canvas::HidesScreen() {
+  if (stage != PaintStage::OverAll) return false;
+  Gather();
+  const Vec2 screen = engine().ScreenSize();
+  for (size_t index = 0; index < items_.size();) {
+    const Item& item = items_[index];
+    const bool seenThrough = item.mask || (item.group && item.group->alpha < 1);
+    if (!seenThrough && item.graphic && item.graphic->opaque && item.graphic->color.a >= 1) {
+      const Rect area = item.graphic->rect().WorldRect();
+      if (area.Contains(Vec2(0.5f)) && area.Contains(screen - 0.5f)) return true;
+    }
+    index = seenThrough ? item.end : index + 1;
+  }
+  return false;
+}
+
 void Canvas::PaintItem(size_t index, Graphic::Brush brush, Rect visible) {
   const Item& item = items_[index];
   if (item.group) brush.alpha *= item.group->alpha;

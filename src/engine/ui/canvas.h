@@ -53,6 +53,7 @@ class Canvas : public Painter {
   Rect ScreenRect(const UiRect& rect) const;
 
   void Paint(DrawList& list, const View& view) override;
+  bool HidesScreen() override;
 
  protected:
   void WhenActivated() override;

@@ -28,6 +28,8 @@ class Graphic : public UiComponent {
   // None is the texture times the colour.
   std::shared_ptr<Material> material;
   bool additive = false;
+  // A promise that its picture has no holes. While such a graphic fills the screen, the world is not drawn.
+  bool opaque = false;
   // Touches stop here instead of reaching what lies behind. A node with a PointerHandler needs no such flag.
   bool catchesTouches = false;
 };

@@ -19,12 +19,14 @@ void SplashScene(Node& root) {
   director.panelSplash->HandleLastPanel = false;
   Backdrop(panel, "Sky", "backdrop_splash");
 
-  director.logo = Group(panel, "Logo", At({0, 250}, {1200, 520}));
+  Alive(Picture(panel, "Dolls", "splash_dolls", At({0, -230}, {1500, 600})), {.bob = {0, 6}, .period = 4});
+
+  director.logo = Group(panel, "Logo", At({0, 270}, {1200, 520}));
   Alive(Picture(*director.logo, "Picture", "logo"), {.bob = {0, 8}, .rock = 1, .period = 3.2f});
 
-  director.loadingBar = Bar(panel, "Bar", Tint::Pink, At(kBottomCenter, {0, 160}, {900, 88}));
+  director.loadingBar = Bar(panel, "Bar", Tint::Pink, At({0, -385}, {900, 88}));
   director.loadingBar->SetFillAmount(0);
-  director.loading = Text(panel, "Loading", TextStyle::Body, At(kBottomCenter, {0, 82}, {1100, 64}));
+  director.loading = Text(panel, "Loading", TextStyle::Body, At({0, -456}, {900, 60}));
   director.versionText = Text(SafeArea(panel), "Version", TextStyle::Note, At(kBottomRight, {-110, 44}, {180, 48}));
 }
 

@@ -33,7 +33,7 @@ UiImage& Plain(Node& parent, std::string name, Color color, const Placement& pla
 
 UiImage& Backdrop(Node& parent, std::string name, const std::string& sprite) {
   UiImage& image = Picture(parent, std::move(name), sprite, {});
-  image.catchesTouches = true;
+  image.catchesTouches = image.opaque = true;
   image.node().Add<AspectFitter>(AspectFitter::Mode::EnvelopeParent);
   image.node().Add<MatchApectRatioFitterToUIImage>();
   return image;

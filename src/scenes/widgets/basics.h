@@ -27,7 +27,7 @@ CanvasGroup& FadingGroup(Node& parent, std::string name, const Placement& place 
 // sprite it is blank until it is given one.
 UiImage& Picture(Node& parent, std::string name, const std::string& sprite, const Placement& place = Fill());
 UiImage& Plain(Node& parent, std::string name, Color color, const Placement& place = Fill());
-// A picture that covers its parent, losing its edges where it must, and stops touches.
+// An opaque picture that covers its parent, losing its edges where it must, and stops touches.
 UiImage& Backdrop(Node& parent, std::string name, const std::string& sprite);
 
 // An empty label; its text shrinks to fit.

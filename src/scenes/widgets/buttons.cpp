@@ -17,8 +17,11 @@ FlexibleUIButton& SkinnedButton(Node& parent, std::string name, const char* shap
 // The middle of the parent, less a margin that is a share of its size.
 Placement Inset(float share) { return Between(Vec2(share), Vec2(1 - share), {.bottom = 3, .top = -3}); }
 
-CheckBoxParts MakeSwitch(FlexibleUIButton& button, const Placement& tickPlace) {
-  return {button.node().Add<Toggle>(), Popping(Hidden(Picture(button.node(), "Tick", "tick", tickPlace)))};
+// Gives a button a toggle, and a box at `place` for its tick.
+CheckBoxParts MakeSwitch(FlexibleUIButton& button, Tint tint, const Placement& place) {
+  Node& box = Picture(button.node(), "Box", Tinted("tile", tint), place).node();
+  Picture(box, "Well", "rounded", Inset(0.26f)).borderScale = 0.3f;
+  return {button.node().Add<Toggle>(), Popping(Hidden(Picture(box, "Tick", "tick", At({10, 12}, place.size))))};
 }
 
 }  // namespace
@@ -70,17 +73,13 @@ FlexibleUIButton& BackButton(Node& screen, const std::string& icon) {
 CheckBoxParts CheckBox(Node& parent, std::string name, const std::string& term, const Placement& place) {
   FlexibleUIButton& row = PictureButton(parent, std::move(name), "", place);
   row.pressed = {0.96f, 0.96f, 1};
-  Picture(row.node(), "Box", "tile_blue", At(kMiddleLeft, {66, 0}, 132));
-  Picture(row.node(), "Well", "rounded", At(kMiddleLeft, {66, 5}, 66)).borderScale = 0.32f;
   Words(row.node(), term, TextStyle::Body, Fill({.left = 148})).format.alignment = kMiddleLeft;
-  return MakeSwitch(row, At(kMiddleLeft, {76, 12}, 124));
+  return MakeSwitch(row, Tint::Blue, At(kMiddleLeft, {66, 0}, 132));
 }
 
 CheckBoxParts RoundSwitch(Node& parent, std::string name, const std::string& icon, Tint tint, const Placement& place) {
   FlexibleUIButton& button = RoundButton(parent, std::move(name), icon, tint, place);
-  const Placement corner = At(kBottomRight, {-38, 42}, 104);
-  Picture(button.node(), "Box", "card", corner).borderScale = 0.7f;
-  return MakeSwitch(button, At(kBottomRight, corner.position + Vec2(6, 10), 112));
+  return MakeSwitch(button, tint, At(kBottomRight, {-24, 48}, 124));
 }
 
 InputField& TextField(Node& parent, std::string name, const std::string& placeholderTerm, const Placement& place) {

@@ -1,3 +1,5 @@
+#include "app/common/scroll_visibility.h"
+#include "core/events/events_manager.h"
 #include "app/shell/device_manager.h"
 #include "core/ui/layout/arc_grid_layout_group.h"
 #include "core/ui/layout/fitters.h"
@@ -39,6 +41,16 @@ TEST_F(LayoutComponentsTest, CellsSpanTheGridsWidthInTheirDesignedProportions) {
   RunFrames();
   EXPECT_THAT(UiRect::Of(grid).size(), IsNear(600, 200));
   EXPECT_THAT(UiRect::Of(grid.Child(5)).size(), IsNear(200, 100));
+}
+
+TEST_F(LayoutComponentsTest, AListItemThatOnlyTouchesItsWindowIsFadedOut) {
+  auto& list = Place<ScrollVisibility>();
+  list.visibilityRect = UiRect::Of(Box({200, 200}, {200, 200}));
+  CanvasGroup &peeking = Box({349, 200}, {100, 100}).Add<CanvasGroup>(), &touching = Box({350, 200}, {100, 100}).Add<CanvasGroup>();
+  list.SetItems({peeking, touching});
+  EventsManager::CastUpdate();
+  EXPECT_EQ(peeking.alpha, 1);
+  EXPECT_EQ(touching.alpha, 0);
 }
 
 TEST_F(LayoutComponentsTest, TheSafeAreaClearsBothNotchesAtEverySize) {

@@ -82,6 +82,20 @@ TEST_F(CanvasTest, SpritesOfOnePageShareADrawAndWhatCannotBeSeenCostsNothing) {
   EXPECT_EQ(Paint().indices().size(), visible.indices().size());
 }
 
+TEST_F(CanvasTest, TheWorldIsHiddenOnlyBehindAnOpaquePictureThatIsFullyThere) {
+  Node& panel = Box(canvas->node(), Fill());
+  CanvasGroup& fade = panel.Add<CanvasGroup>();
+  UiImage& picture = Box(panel, Fill()).Add<UiImage>();
+  EXPECT_FALSE(canvas->HidesScreen());
+  picture.opaque = true;
+  EXPECT_TRUE(canvas->HidesScreen());
+  fade.alpha = 0.99f;
+  EXPECT_FALSE(canvas->HidesScreen());
+  fade.alpha = 1;
+  picture.rect().SetAnchoredPosition({5, 0});
+  EXPECT_FALSE(canvas->HidesScreen());
+}
+
 TEST_F(CanvasTest, AGaugeCoversItsShareOfTheRectangle) {
   UiImage& gauge = Box({200, 200}, {200, 100}).Add<UiImage>();
   for (const auto method :

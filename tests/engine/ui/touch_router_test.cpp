@@ -1,5 +1,6 @@
 #include "engine/ui/touch_router.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -65,6 +66,29 @@ TEST_F(TouchRouterTest, TheTopmostSolidThingTakesTheTouch) {
   group.alpha = 0;
   EXPECT_EQ(engine().ui().NodeAt({300, 100}), &covered.node());
   EXPECT_EQ(engine().ui().NodeAt({500, 500}), nullptr);
+}
+
+TEST_F(TouchRouterTest, ACanvasInTheWorldIsTouchedThroughTheCameraUnlessItIsBehindIt) {
+  const Camera& camera = Place<Camera>();
+  Node& sign = Box(*stage, At({0, 0}, 100)).SetLocalPosition({1, 0, 10}).SetLocalScale(0.01f).SetLocalEuler({0, 30, 0});
+  sign.Add<Canvas>(0, PaintStage::InWorld);
+  AddButton(sign);
+  Tap(camera.WorldToScreenPoint({1, 0.4f, 10}));
+  Tap(camera.WorldToScreenPoint({1, 0.6f, 10}));
+  sign.SetLocalPosition({0, 0, -10});
+  Tap(camera.WorldToScreenPoint({0, 0, 10}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchRouterTest, ASwitchedOffOrDestroyedPartNoLongerTakesTouches) {
+  Button& button = AddButton(Box({100, 100}, {100, 100}));
+  Tap({100, 100});
+  button.SetEnabled(false);
+  EXPECT_EQ(engine().ui().NodeAt({100, 100}), nullptr);
+  button.SetEnabled(true);
+  EXPECT_EQ(engine().ui().NodeAt({100, 100}), &button.node());
+  button.Destroy();
+  EXPECT_EQ(engine().ui().NodeAt({100, 100}), nullptr);
 }
 
 TEST_F(TouchRouterTest, AButtonMayDestroyItsCanvasAndTheTouchStillCountsAsOnTheInterface) {

@@ -47,7 +47,8 @@ void Pipeline::DrawScreen(Target target) {
   for (const Camera* camera : world_.cameras) {
     if (camera->targetTexture) DrawIntoTexture(*camera);
   }
-  if (const Camera* shown = world_.ScreenCamera()) {
+  const Camera* shown = world_.ScreenCamera();
+  if (shown && std::ranges::none_of(world_.painters, &Painter::HidesScreen)) {
     DrawCamera(*shown, target);
     for (const Ref<Camera>& overlay : shown->overlays) {
       if (overlay && overlay->IsActive()) DrawOverlay(*overlay, target);
