@@ -30,6 +30,7 @@ Event<>& Component::PhaseEvent(Phase phase) const { return engine().OnPhase(phas
 
 void Component::SetEnabled(bool enable) {
   enabled = enable;
+  engine().scenes().NoteChange();
   SyncActive();
 }
 

@@ -113,7 +113,8 @@ void WorldMap(Node& root) {
 }
 
 void MinigameSelector(Node& root) {
-  constexpr std::array kTints{Tint::Blue, Tint::Purple, Tint::Green, Tint::Yellow, Tint::Blue, Tint::Pink, Tint::Orange};
+  constexpr std::array kTints{Tint::Blue, Tint::Purple, Tint::Green, Tint::Yellow,
+                              Tint::Blue, Tint::Pink,   Tint::Orange};
   constexpr int kCells = 10, kMostColumns = 5;
   constexpr float kCell = 264, kGap = 12;
   // The window is as big as today's games need, in one row or two.

@@ -25,13 +25,15 @@ class IslandTest : public PlayTest {
   void OfferMinigames(std::initializer_list<Structs::MiniGames> games) {
     using enum Structs::Babies;
     using enum Structs::MiniGames;
-    const std::map<Structs::Babies, Structs::MiniGames> hosts{{Pimbra, Cake},    {Tusselle, MakeUp}, {Zibbet, Vet},
-        {Brimmory, Sculpture}, {Kivvia, Boat}, {Yolpa, Garden}, {Wrenaby, Jewells}, {Selkwyn, Party}, {Ismerel, Mermaid}};
+    const std::map<Structs::Babies, Structs::MiniGames> hosts{
+        {Pimbra, Cake},  {Tusselle, MakeUp}, {Zibbet, Vet},    {Brimmory, Sculpture}, {Kivvia, Boat},
+        {Yolpa, Garden}, {Wrenaby, Jewells}, {Selkwyn, Party}, {Ismerel, Mermaid}};
     GameInfoManager& info = *GameInfoManager::Instance();
     for (BabyData& doll : info.babies) doll.miniGame = hosts.contains(doll.babyName) ? hosts.at(doll.babyName) : NoGame;
     info.minigames.clear();
     for (const Structs::MiniGames game : games) {
-      info.minigames.push_back({.name = ToString(game), .minigame = game, .buttonIcon = "mg_" + utf8::ToLower(ToString(game))});
+      info.minigames.push_back(
+          {.name = ToString(game), .minigame = game, .buttonIcon = "mg_" + utf8::ToLower(ToString(game))});
     }
     Destinations::Get().playMinigame = [this](Structs::Babies host) { played.push_back(host); };
   }

@@ -22,7 +22,8 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
   });
   engine.Simulate();
 
-  for (Label* label : panel.GetAllBelow<Label>()) EXPECT_TRUE(label->text().empty() || label->Fits()) << label->node().Path();
+  for (Label* label : panel.GetAllBelow<Label>())
+    EXPECT_TRUE(label->text().empty() || label->Fits()) << label->node().Path();
   const Rect screen{{0, 0}, engine.ScreenSize()};
   for (const PointerHandler* handler : panel.GetAllBelow<PointerHandler>()) {
     const Rect area = handler->rect().WorldRect();
@@ -41,8 +42,8 @@ TEST(MenuLayoutTest, TextIsLegibleAndButtonsAreBigAndOnScreen) {
       Game game(device.platform(), 1);
       Canvas& canvas = widgets::ScreenCanvas(game.engine().scenes().Root(), "Canvas");
       using namespace menu;
-      for (const auto plan : {MainButtons, WorldMap, News, NeedPrompt, TermsToAccept, TermsToRead, Slides, Settings, RateUs,
-                              UpdateNotice, MessageBox}) {
+      for (const auto plan : {MainButtons, WorldMap, News, NeedPrompt, TermsToAccept, TermsToRead, Slides, Settings,
+                              RateUs, UpdateNotice, MessageBox}) {
         CheckPanel(game.engine(), canvas, plan);
       }
     }

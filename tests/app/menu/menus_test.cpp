@@ -59,8 +59,9 @@ TEST_F(MenusTest, RewardsReportEachArrivalUnlessTheirCounterIsGone) {
     Node& counter = rewards.node().AddChild("Counter", {500, 300, 0});
     int arrivals = 0;
     std::vector<int> finishedAfter;
-    rewards.ShowResources(Structs::ResourcesAnimated::HappyBurst, Structs::ResourcesAnimation::Curve, c.amount, rewards.Origin(),
-                          counter, [&] { finishedAfter.push_back(arrivals); }, nullptr, [&] { ++arrivals; }, true, 0);
+    rewards.ShowResources(
+        Structs::ResourcesAnimated::HappyBurst, Structs::ResourcesAnimation::Curve, c.amount, rewards.Origin(), counter,
+        [&] { finishedAfter.push_back(arrivals); }, nullptr, [&] { ++arrivals; }, true, 0);
     Play("wait 0.3");
     if (!c.counterLasts) counter.Destroy();
     Play("wait 1.7");

@@ -1,6 +1,6 @@
 #include "app/common/scroll_visibility.h"
-#include "core/events/events_manager.h"
 #include "app/shell/device_manager.h"
+#include "core/events/events_manager.h"
 #include "core/ui/layout/arc_grid_layout_group.h"
 #include "core/ui/layout/fitters.h"
 #include "scenes/widgets/widgets.h"
@@ -46,7 +46,8 @@ TEST_F(LayoutComponentsTest, CellsSpanTheGridsWidthInTheirDesignedProportions) {
 TEST_F(LayoutComponentsTest, AListItemThatOnlyTouchesItsWindowIsFadedOut) {
   auto& list = Place<ScrollVisibility>();
   list.visibilityRect = UiRect::Of(Box({200, 200}, {200, 200}));
-  CanvasGroup &peeking = Box({349, 200}, {100, 100}).Add<CanvasGroup>(), &touching = Box({350, 200}, {100, 100}).Add<CanvasGroup>();
+  CanvasGroup &peeking = Box({349, 200}, {100, 100}).Add<CanvasGroup>(),
+              &touching = Box({350, 200}, {100, 100}).Add<CanvasGroup>();
   list.SetItems({peeking, touching});
   EventsManager::CastUpdate();
   EXPECT_EQ(peeking.alpha, 1);
