@@ -13,7 +13,7 @@ struct Level {
   float ceiling;   // dBFS. A sound whose peak would pass it stays quieter instead.
 };
 
-constexpr Level kMusicLevel{-20, -2.5f};
+constexpr Level kMusicLevel{-21, -2.5f};
 constexpr Level kEffectLevel{-20, -7};
 constexpr Level kVoiceLevel{-15, -2.5f};
 

@@ -141,7 +141,7 @@ std::shared_ptr<const platform::AudioClip> SoundManager::Recording(SoundClip c, 
   const std::string path = c.Path();
   if (const auto known = recordings.find(path); known != recordings.end()) return known->second;
   auto recording = engine().platform().audio.Load(resources().FileOf(path));
-  if (!recording) log::Info("missing asset {}", path);
+  if (!recording) log::Fault("missing asset {}", path);
   if (keep || !recording) recordings[path] = recording;
   return recording;
 }
