@@ -161,6 +161,15 @@ Shape Draw(Motif motif, Hex color) {
 
 }  // namespace
 
+Shape Whip(float radius) {
+  Shape whip = Rod({0, radius * .75f, 0}, {0, radius * 1.1f, 0}, radius * .24f, radius * .07f);
+  for (int i = 0; i < 3; ++i) {
+    whip +=
+        Ring(radius * (.72f - .25f * i), radius * (.28f - .025f * i)).Turn(0, 0, 6).At(0, radius * (.2f + .3f * i), 0);
+  }
+  return whip;
+}
+
 Shape Emblem(Motif motif, float radius, Hex color) {
   const Detail bySize(std::clamp(std::sqrt(radius / kRadius), 0.6f, 1.5f));
   return Draw(motif, color).Scale(radius / kRadius).With(Glossy());

@@ -37,4 +37,7 @@ enum class Motif {
 // Upright and facing +z. `color` is its chief colour, for those that have no natural one.
 Shape Emblem(Motif motif, float radius, Hex color);
 
+// A swirl of cream that stands on the origin, a little taller than its radius.
+Shape Whip(float radius);
+
 }  // namespace bawl::art

@@ -9,4 +9,5 @@
 #pragma once
 
 #include "art/kit/export.h"
+#include "art/kit/occlusion.h"
 #include "art/kit/shapes.h"

@@ -9,7 +9,6 @@ namespace bawl::art {
 namespace {
 
 constexpr int kRays = 20;
-constexpr uint32_t kFacesPerLeaf = 4;
 // A vertex buried in another shape would be black, and would smear that over the visible part of its triangles.
 constexpr float kDarkest = 0.25f;
 
@@ -48,79 +47,52 @@ void Soften(Shape& shape, float reach) {
   }
 }
 
-}  // namespace
-
-Occluder::Occluder(const Shape& blockers, float reach) : reach_(reach) {
-  for (const Shape::Triangle& triangle : blockers.triangles) {
-    const auto corner = [&](int i) { return blockers.vertices[triangle.corners[i]].position; };
-    faces_.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
-  }
-  if (!faces_.empty()) Build(0, static_cast<uint32_t>(faces_.size()));
-}
-
-void Occluder::Build(uint32_t first, uint32_t count) {
-  const auto begin = faces_.begin() + first, end = begin + count;
-  Bounds bounds, centers;
-  for (auto face = begin; face != end; ++face) {
-    for (Vec3 edge : {Vec3(0), face->firstEdge, face->secondEdge}) bounds.Include(face->corner + edge);
-    centers.Include(face->Center());
-  }
-  const size_t index = tree_.size();
-  tree_.push_back({bounds, first, count});
-  if (count <= kFacesPerLeaf) return;
-
-  const Vec3 size = centers.Size();
-  const int axis = size.x > size.y && size.x > size.z ? 0 : size.y > size.z ? 1 : 2;
-  std::ranges::nth_element(begin, begin + count / 2, end, {}, [axis](const Face& face) { return face.Center()[axis]; });
-  Build(first, count / 2);
-  tree_[index] = {bounds, static_cast<uint32_t>(tree_.size()), 0};
-  Build(first + count / 2, count - count / 2);
-}
-
-float Occluder::NearestHit(Vec3 origin, Vec3 direction) const {
-  const Vec3 inverse = 1.0f / direction;
-  float nearest = reach_;
-  std::array<uint32_t, 64> pending;
-  size_t pendingCount = 0;
-  pending[pendingCount++] = 0;
-  while (pendingCount > 0) {
-    const uint32_t index = pending[--pendingCount];
-    const Branch& branch = tree_[index];
-    const Vec3 a = (branch.bounds.min - origin) * inverse, b = (branch.bounds.max - origin) * inverse;
-    const Vec3 enter = glm::min(a, b), leave = glm::max(a, b);
-    if (std::max({enter.x, enter.y, enter.z, 0.0f}) > std::min({leave.x, leave.y, leave.z, nearest})) continue;
-    if (branch.count == 0) {
-      pending[pendingCount++] = index + 1;
-      pending[pendingCount++] = branch.first;
-    }
-    for (uint32_t i = 0; i < branch.count; ++i) {
-      const Face& face = faces_[branch.first + i];
-      const Vec3 offset = origin - face.corner;
-      const Vec3 p = glm::cross(direction, face.secondEdge), q = glm::cross(offset, face.firstEdge);
-      const float scale = 1 / glm::dot(face.firstEdge, p);
-      const float u = glm::dot(offset, p) * scale, v = glm::dot(direction, q) * scale;
-      const float distance = glm::dot(face.secondEdge, q) * scale;
-      if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0 && distance < nearest) nearest = distance;
-    }
-  }
-  return nearest;
-}
-
-float Occluder::Openness(Vec3 point, Vec3 normal) const {
+float Openness(Vec3 point, Vec3 normal, const RayCaster& blockers, float reach) {
   const Quat toSurface(kForward, normal);
-  const Vec3 origin = point + normal * (reach_ * 0.03f);
+  const Vec3 origin = point + normal * (reach * 0.03f);
   float open = 0;
-  for (Vec3 ray : kFan) open += NearestHit(origin, toSurface * ray) / reach_;
+  for (Vec3 ray : kFan) {
+    const auto hit = blockers.Cast(origin, toSurface * ray, reach);
+    open += hit ? hit->distance / reach : 1;
+  }
   return std::max(open / kRays, kDarkest);
 }
 
-void Occluder::Shade(Shape& shape, const Mat4& placement) const {
-  if (tree_.empty()) return;
-  for (Shape::Vertex& vertex : shape.vertices) {
-    vertex.openness =
-        Openness(TransformPoint(placement, vertex.position), glm::normalize(TransformVector(placement, vertex.normal)));
+// No ray gets out, and some meet the inside of a surface, as none would from the bottom of a crevice.
+bool IsBuried(Vec3 point, Vec3 normal, const RayCaster& solids) {
+  constexpr float kClearance = 1e-3f;
+  const Quat toSurface(kForward, normal);
+  int fromBehind = 0;
+  for (Vec3 ray : kFan) {
+    const auto hit = solids.Cast(point + normal * kClearance, toSurface * ray);
+    if (!hit) return false;
+    fromBehind += hit->fromBehind;
   }
-  Soften(shape, reach_);
+  return fromBehind > kRays / 4;
+}
+
+}  // namespace
+
+void Occlude(Shape& shape, const Mat4& placement, const RayCaster& blockers, float reach) {
+  for (Shape::Vertex& vertex : shape.vertices) {
+    const Vec3 normal = glm::normalize(TransformVector(placement, vertex.normal));
+    vertex.openness = Openness(TransformPoint(placement, vertex.position), normal, blockers, reach);
+  }
+  Soften(shape, reach);
+}
+
+Shape Hollowed(const Shape& shape, const Shape& solids) {
+  const RayCaster everything(shape + solids);
+  std::vector<bool> buried;
+  for (const Shape::Vertex& vertex : shape.vertices)
+    buried.push_back(IsBuried(vertex.position, vertex.normal, everything));
+  return shape.Keeping([&](const Shape::Triangle& triangle) {
+    if (!std::ranges::all_of(triangle.corners, [&](uint32_t corner) { return buried[corner]; })) return true;
+    // Its corners may lie in different lumps, with its middle in the open between them.
+    Vec3 middle(0);
+    for (uint32_t corner : triangle.corners) middle += shape.vertices[corner].position / 3.0f;
+    return !IsBuried(middle, shape.vertices[triangle.corners[0]].normal, everything);
+  });
 }
 
 }  // namespace bawl::art

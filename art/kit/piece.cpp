@@ -87,8 +87,8 @@ void Shade(Piece& model, const Shading& shading) {
     const float size = glm::length(blockers.Extent().Size());
     const float reach = shading.reach > 0 ? shading.reach : 0.11f * std::pow(size, 0.7f);
     if (shading.onGround) blockers += Floor(Vec2(4 * size), Vec2(1), 4 * size);
-    const Occluder occluder(std::move(blockers) + shading.surroundings, reach);
-    for (const auto& [piece, placement] : company) occluder.Shade(piece->shape, placement);
+    const RayCaster caster(std::move(blockers) + shading.surroundings);
+    for (const auto& [piece, placement] : company) Occlude(piece->shape, placement, caster, reach);
   }
   for (Piece* loner : loners) Shade(*loner, {.reach = shading.reach});
 }

@@ -76,6 +76,12 @@ Shape Shape::EachWhere(const Clay& region, const std::function<void(Vertex&)>& c
   return Without(region) + Without(region.Outside()).Each(change);
 }
 
+Shape Shape::Keeping(const std::function<bool(const Triangle&)>& wanted) const {
+  Shape kept = *this;
+  std::erase_if(kept.triangles, std::not_fn(wanted));
+  return WithoutLooseVertices(std::move(kept));
+}
+
 Shape Shape::Paint(Hex color) const {
   return Each([rgb = Vec3(Rgb(color))](Vertex& vertex) { vertex.color = rgb; });
 }

@@ -68,6 +68,8 @@ class Shape : public Placeable<Shape> {
   [[nodiscard]] Shape Each(const std::function<void(Vertex&)>& change) const;
   [[nodiscard]] Shape EachWhere(const Clay& region, const std::function<void(Vertex&)>& change) const;
 
+  [[nodiscard]] Shape Keeping(const std::function<bool(const Triangle&)>& wanted) const;
+
   Bounds Extent() const;
   // Adds a triangle that faces the way its corners' normals do, unless it has no area.
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);

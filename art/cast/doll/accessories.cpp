@@ -81,7 +81,7 @@ Shape Bracelet(const Shape& band, Motif charm) {
 // --- In the hand, upright with the grip at the origin ----------------------------------------------------------------
 
 // Leans what is held forward and outward, clear of the head.
-Shape Held(const Shape& thing, float side) { return thing.Turn(16, 0, -20 * side).At(0, 0, .03f); }
+Shape Held(const Shape& thing, float side) { return thing.Scale(1.25f).Turn(14, 0, -22 * side).At(0, 0, .035f); }
 
 Shape Handle(float length) { return Rod({0, -.07f, 0}, {0, length, 0}, .016f).Paint(kMain).With(Glossy()); }
 
@@ -111,9 +111,8 @@ Shape MirrorWithAntennae() {
 }
 
 Shape Cupcake() {
-  return (Cone(.05f, .07f, .07f).Paint(kMain) +
-          Tube(Spiral(.045f, .004f, .06f, 2), {.03f, .026f, .016f}).At(0, .085f, 0).Paint(kTrim) +
-          Ball(.02f).At(0, .175f, 0).Paint(kRed).With(Glossy()))
+  return (Cone(.05f, .07f, .07f).Paint(kMain) + Whip(.078f).At(0, .06f, 0).Paint(kTrim) +
+          Ball(.02f).At(0, .16f, 0).Paint(kRed).With(Glossy()))
       .At(0, 0, .04f);
 }
 

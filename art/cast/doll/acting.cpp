@@ -7,7 +7,7 @@
 namespace bawl::art {
 namespace {
 
-constexpr float kHeadLag = 0.06f, kHandLag = 0.035f;
+constexpr float kHeadLag = 0.06f, kHandLag = 0.035f, kSkirtLag = 0.08f;
 // The arms are too short to reach the mouth, so the shoulders give by up to this much.
 constexpr float kShoulderGive = 0.085f;
 
@@ -55,6 +55,20 @@ void DriveSide(Clip& clip, const Track<Pose>& pose, bool right) {
       });
 }
 
+// A skirt rides up over the lap when she sits, billows as she falls, and swings round after her stride.
+void DriveSkirt(Clip& clip, const Track<Pose>& pose) {
+  clip.Swell("Waist", [=](float time) {
+    const Pose now = pose(time);
+    const float seated = glm::smoothstep(25.0f, 78.0f, std::min(now.rightLeg, now.leftLeg));
+    const float falling = std::clamp((pose(time - kSkirtLag).at.y - now.at.y) * 2, 0.0f, .25f);
+    return Vec3(.05f, -.8f, .05f) * std::max(seated, falling);
+  });
+  clip.Turn("Waist", [=](float time) {
+    const Pose before = pose(time - kSkirtLag);
+    return Vec3(0, .1f * (before.leftLeg - before.rightLeg), 0);
+  });
+}
+
 // Add-ons keep moving whatever the doll does, a whole number of times over so that loops close.
 void StirAddons(Clip& clip) {
   const auto about = [&](float seconds) { return clip.duration / std::max(1.0f, std::round(clip.duration / seconds)); };
@@ -75,6 +89,7 @@ Clip Act(std::string name, float duration, const Track<Pose>& pose) {
       .Turn("Head", [=](float time) { return pose(time - kHeadLag).head; });
   DriveSide(clip, pose, true);
   DriveSide(clip, pose, false);
+  DriveSkirt(clip, pose);
   StirAddons(clip);
   Express(clip, [=](float time) { return pose(time).face; });
   return clip;

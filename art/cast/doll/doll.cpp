@@ -14,7 +14,7 @@ namespace {
 constexpr float kMakeUpSpan = 0.7f;
 
 Shape Head(const Look& look) {
-  const Shape skull = Wrap(HeadForm(), 30);
+  const Shape skull = Wrap(HeadForm(), 26);
   const Shape nose = Egg({.023f, .016f, .017f}).At(0, -.085f, .274f).Paint(0xFFE6E6);
   const Shape ears = Egg({.03f, .05f, .04f}).Turn(0, 25, -10).At(.296f, -.06f, .02f).Paired();
   const Shape skin = (skull + nose + ears).Each([](Shape::Vertex& vertex) {
@@ -37,16 +37,16 @@ Shape RightHand(const Look& look) {
         .004f);
   }
   hand = hand.Blend(clay::Limb({.03f, -.035f, .008f}, {.068f, -.036f, .016f}, .018f, .017f), .01f);
-  return Sculpt(hand, 640).Projected({}, {}, Vec2(-1)).With(SkinOf(look));
+  return Sculpt(hand, 520).Projected({}, {}, Vec2(-1)).With(SkinOf(look));
 }
 
 Shape Wing() {
   Shape wing;
   for (int i = 0; i < 4; ++i) {
-    const Vec3 tip(Clock(52 + 21.0f * i) * (.4f - .06f * i), 0);
+    const Vec3 tip(Clock(58 + 20.0f * i) * (.4f - .06f * i), 0);
     wing += Tube({tip * .1f, tip * .4f, tip * .7f, tip}, {.03f, .06f, .05f}).Paint(Mix(kMilk, kIce, i / 3.0f));
   }
-  return wing.Scale(1, 1, .42f).Turn(0, 14, 0);
+  return Hollowed(wing).Scale(1.38f, 1.25f, .5f).Turn(0, 12, 0);
 }
 
 // A few notes that hang in the air beside the doll.
@@ -86,7 +86,7 @@ const Recipes kRecipes([](Cookbook& book) {
     AddModel(
         book, "cast/hair/" + look.name,
         [&look] {
-          Piece hair(look.name, Dyeable(HairOf(look)));
+          Piece hair(look.name, Dyeable(Hollowed(HairOf(look), SkullCore())));
           Shade(hair, HeadShading());
           return hair;
         },

@@ -1,5 +1,6 @@
 #include "art/cast/doll/figure.h"
 
+#include "art/kit/occlusion.h"
 #include "art/kit/shapes.h"
 
 namespace bawl::art {
@@ -8,8 +9,8 @@ namespace {
 constexpr float kShadeReach = 0.1f, kNeckHeight = 0.61f, kStance = 0.1f, kToesOut = 12;
 
 // In the order of Joint.
-const std::vector<std::string> kJointNames{"Chest", "Head",     "ArmL", "ArmR",  "ForearmL", "ForearmR", "LegL",
-                                           "LegR",  "Headwear", "Bib",  "Skirt", "SlipperL", "SlipperR"};
+const std::vector<std::string> kJointNames{"Chest", "Waist", "Head",     "ArmL", "ArmR",  "ForearmL", "ForearmR",
+                                           "LegL",  "LegR",  "Headwear", "Bib",  "Skirt", "SlipperL", "SlipperR"};
 
 Shape OnBoth(Joint left, Joint right, const Shape& rightSide) {
   return On(right, rightSide) + On(left, rightSide.Mirrored());
@@ -26,7 +27,7 @@ Piece Skeleton() {
   Piece& chest = hips.Child("Chest");
   const Vec3 chestAt(0, kHipHeight, 0), neckAt(0, kNeckHeight, 0);
   chest.Child("Bib", {0, .1f, 0});
-  chest.Child("Skirt", {0, .05f, 0});
+  chest.Child("Waist", {0, kWaist - kHipHeight, 0}).Child("Skirt", {0, -.05f, 0});
   chest.Child("Head", neckAt - chestAt).Child("Skull", kHeadCenter - neckAt).Child("Headwear");
   for (const auto& [side, sign] : {std::pair<std::string, float>{"L", -1}, {"R", 1}}) {
     hips.Child("Leg" + side, {sign * kStance, 0, 0}).Child("Slipper" + side, {0, -.2f, 0});
@@ -46,7 +47,12 @@ Piece OnSkeleton(const std::string& name, Shape shape) {
 }
 
 Shape On(Joint joint, const Shape& shape) {
-  return shape.Each([joint](Shape::Vertex& vertex) { vertex.joints = {static_cast<uint8_t>(joint), 0}; });
+  // Only what never moves against the joint can hide any of the shape for good.
+  const bool onTorso = joint == Joint::Chest || joint == Joint::Bib;
+  const Shape beneath = onTorso ? TorsoShell(-.004f) : joint == Joint::Headwear ? SkullCore().At(kHeadCenter) : Shape();
+  return Hollowed(shape, beneath).Each([joint](Shape::Vertex& vertex) {
+    vertex.joints = {static_cast<uint8_t>(joint), 0};
+  });
 }
 
 Shape OnUpperArms(const Shape& shape) { return OnBoth(Joint::ArmL, Joint::ArmR, AtShoulder(shape)); }
@@ -64,7 +70,9 @@ Clay TorsoForm() {
   return clay::Egg({0, .345f, .01f}, {.205f, .18f, .18f}).Blend(clay::Egg({0, .5f, 0}, {.15f, .15f, .13f}), .07f);
 }
 
-Shape TorsoShell(float lift) { return Wrap(TorsoForm().Grown(lift), 20); }
+Shape SkullCore() { return Wrap(HeadForm().Grown(-.004f), 14); }
+
+Shape TorsoShell(float lift) { return Wrap(TorsoForm().Grown(lift), 18); }
 
 Vec3 TorsoPoint(float degrees, float height, float lift) {
   static const Clay kTorso = TorsoForm();
@@ -94,6 +102,6 @@ Shading WornShading() {
   return {.reach = kShadeReach, .surroundings = TorsoShell(-.01f) + Wrap(HeadForm(), 10).At(kHeadCenter)};
 }
 
-Shading HeadShading() { return {.reach = kShadeReach, .surroundings = Wrap(HeadForm().Grown(-.004f), 12)}; }
+Shading HeadShading() { return {.reach = kShadeReach, .surroundings = SkullCore()}; }
 
 }  // namespace bawl::art

@@ -11,6 +11,7 @@ namespace bawl::art {
 // The last five carry what the game tucks away, by shrinking the joint, when something else is worn in its place.
 enum class Joint : uint8_t {
   Chest,
+  Waist,
   Head,
   ArmL,
   ArmR,
@@ -25,7 +26,7 @@ enum class Joint : uint8_t {
   SlipperR,
 };
 
-inline constexpr float kHipHeight = 0.27f, kUpperArm = 0.125f, kForearm = 0.1f;
+inline constexpr float kHipHeight = 0.27f, kWaist = 0.385f, kUpperArm = 0.125f, kForearm = 0.1f;
 // From the wrist to the middle of the hand.
 inline constexpr float kPalm = 0.05f;
 // At rest the arms are straight, this many degrees out from the body.
@@ -48,6 +49,8 @@ Shape OnSlippers(const Shape& shape);
 
 Clay HeadForm();
 Clay TorsoForm();
+// A rough head just inside the real one.
+Shape SkullCore();
 // The torso's surface, `lift` further out.
 Shape TorsoShell(float lift);
 // The point `lift` off the torso at a height, `degrees` round from the front.

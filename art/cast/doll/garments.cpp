@@ -18,15 +18,24 @@ Shape Waistband(Motif buckle) {
          OnTorso(Emblem(buckle, .05f, kAccent), 0, kWaist, kGarmentLift + .022f);
 }
 
-Shape Seat() { return TorsoShell(kGarmentLift).Without(clay::Above(kWaist)).Paint(kPrinted); }
+Shape Belted(const Shape& skirt, Motif buckle) { return On(Joint::Waist, skirt) + On(Joint::Chest, Waistband(buckle)); }
+
+// It hugs the body lower down, so that the legs stand clear of it.
+Shape Seat() {
+  const auto hug = [](Vec3 p) { return p + kUp * (.024f * glm::smoothstep(.3f, .13f, p.y)); };
+  return TorsoShell(kGarmentLift).Without(clay::Above(kWaist)).Warp(hug).Paint(kPrinted) +
+         Disc(.2f).Scale(1.1f, 1, 1).At(0, kWaist - .01f, .01f).Paint(kTrim);
+}
 
 Shape Trousers(float hem, float fullness) {
-  return OnLegs(Trouser(fullness, hem).Paint(kMain) + Ring(.088f + fullness, .018f).At(0, hem + .008f, 0).Paint(kTrim));
+  const Shape leg =
+      Trouser(fullness, hem).Paint(kMain) + Ring(.08f + fullness, .018f).At(0, hem + .008f, 0).Paint(kTrim);
+  return OnLegs(leg.At(.012f, 0, 0));
 }
 
 Shape Flounce(Motif buckle) {
   const SkirtCut cut{.hem = .2f, .flare = .33f, .lift = kGarmentLift};
-  return On(Joint::Chest, Skirt(cut).Paint(kPrinted) + Hem(cut, .018f).Paint(kTrim) + Waistband(buckle));
+  return Belted(Skirt(cut).Paint(kPrinted) + Hem(cut, .018f).Paint(kTrim), buckle);
 }
 
 Shape Tiers(Motif buckle) {
@@ -36,19 +45,20 @@ Shape Tiers(Motif buckle) {
         .hem = .19f + .06f * i, .flare = .335f - .012f * i, .folds = 11, .scallop = .012f, .lift = kGarmentLift};
     tiers += Skirt(cut).Turn(0, i * 180.0f, 0).Paint(std::array{kMain, kTrim, kAccent}[i]);
   }
-  return On(Joint::Chest, tiers + Waistband(buckle));
+  return Belted(tiers, buckle);
 }
 
 Shape PetalSkirt(Motif buckle) {
-  return On(Joint::Chest, Petals(9, .25f, 36, kGarmentLift).Turn(0, 20, 0).Paint(kTrim) +
-                              Petals(9, .2f, 50, kGarmentLift).Paint(kMain) + Waistband(buckle));
+  return Belted(
+      Petals(9, .25f, 36, kGarmentLift).Turn(0, 20, 0).Paint(kTrim) + Petals(9, .2f, 50, kGarmentLift).Paint(kMain),
+      buckle);
 }
 
-Shape Shorts(Motif buckle) { return On(Joint::Chest, Seat() + Waistband(buckle)) + Trousers(.15f, .014f); }
+Shape Shorts(Motif buckle) { return On(Joint::Chest, Seat() + Waistband(buckle)) + Trousers(.125f, .012f); }
 
 Shape Bloomers(Motif buckle) {
   const Shape puff =
-      Egg({.135f, .1f, .14f}).At(.012f, .235f, 0).Paint(kMain) + Ring(.088f, .022f).At(0, .15f, 0).Paint(kTrim);
+      Egg({.13f, .1f, .145f}).At(.025f, .215f, 0).Paint(kMain) + Ring(.082f, .022f).At(.012f, .125f, 0).Paint(kTrim);
   return On(Joint::Chest, Seat() + Waistband(buckle)) + OnLegs(puff);
 }
 
@@ -56,7 +66,7 @@ Shape Overalls(Motif badge) {
   const Shape bib = (Panel(.34f, .51f, 33, kGarmentLift + .014f, 1) + Straps(.49f, kGarmentLift, .017f)).Paint(kMain);
   return On(Joint::Chest, Seat() + bib + Girdle(kWaist, kWaist, kGarmentLift - .006f, .012f).Paint(kMain) +
                               OnTorso(Emblem(badge, .052f, kAccent), 0, .43f, kGarmentLift + .018f)) +
-         Trousers(.13f, .012f);
+         Trousers(.105f, .01f);
 }
 
 Shape SwimRing(Motif badge) {
@@ -237,8 +247,11 @@ std::vector<Wearable> Garments() {
   for (const auto& [slot, rack] : {std::pair{slot::kBody, &kBodies}, {slot::kTop, &kTops}, {slot::kShoes, &kShoes}}) {
     int number = 0;
     for (const Design& design : *rack) {
-      garments.push_back(
-          {fmt::format("{}{:03}", slot, ++number), slot, design.dyes, [&design] { return design.cut(design.motif); }});
+      garments.push_back({fmt::format("{}{:03}", slot, ++number), slot, design.dyes, [&design] {
+                            // Several go on at once, over a whole costume.
+                            const Detail spare(0.8f);
+                            return design.cut(design.motif);
+                          }});
     }
   }
   return garments;

@@ -14,7 +14,7 @@ constexpr float kCapThickness = 0.024f;
 // Combed from the crown down to the hairline, where it rounds off into the skin.
 Shape Cap() {
   const Track<float> hairline{{0, 47}, {35, 52}, {68, 78}, {84, 88}, {108, 118}, {180, 136}};
-  return Surface(48, 11, [&](float u, float v) {
+  return Surface(48, 9, [&](float u, float v) {
     const float around = 180 - 360 * u, combed = 1 - v * v;
     const float grooves = .005f * std::cos(glm::radians(around * 12)) * combed;
     const float lip = std::min(1.0f, v / .2f);
@@ -117,7 +117,7 @@ Shape Curtain(float length, float flick) {
 // A gathered tail: three strands that fan out from one band.
 Shape Tail(const Path& through, float width) {
   const Detail coarse(0.85f);
-  Shape tail = Tube(Curve(through), {width * .45f, width, width * .85f, width * .2f});
+  Shape tail = Tube(Curve(through, 5), {width * .45f, width * .9f, width * 1.08f, width * .75f, width * .2f});
   for (float side : {-1, 1}) {
     Path beside = through;
     for (size_t i = 1; i < beside.size(); ++i)
@@ -132,10 +132,8 @@ Shape Band(float around, float down, float lift, float radius) {
 }
 
 Shape Bun(float around, float down, float radius) {
-  const Shape coil = Tube(Spiral(radius * .62f, radius * .1f, radius * .85f, 1.7f), {radius * .48f, radius * .36f});
-  return (coil + Ball(radius * .7f).At(0, radius * .2f, 0))
-      .Along(SkullPoint(around, down, 0))
-      .At(SkullPoint(around, down, .075f));
+  const Shape lobes = Egg(Vec3(.62f, .86f, .62f) * radius).At(0, 0, radius * .42f).Around(6);
+  return lobes.Along(SkullPoint(around, down, 0)).At(SkullPoint(around, down, .025f + radius * .7f));
 }
 
 struct Style {
@@ -164,9 +162,14 @@ Style StyleOf(Hairdo hairdo) {
     case Hairdo::Long:
       return {Curtain(.36f, .06f)};
     case Hairdo::Pigtails:
-      return {
-          Tail({{.3f, .03f, -.07f}, {.41f, .01f, -.07f}, {.45f, -.13f, -.07f}, {.5f, -.25f, -.06f}}, .075f).Paired(),
-          Band(103, 86, .04f, .042f).Paired()};
+      return {Tail({{.29f, .03f, -.07f},
+                    {.39f, .03f, -.07f},
+                    {.45f, -.08f, -.07f},
+                    {.44f, -.2f, -.06f},
+                    {.51f, -.27f, -.06f}},
+                   .082f)
+                  .Paired(),
+              Band(103, 86, .04f, .042f).Paired()};
     case Hairdo::Braids:
       return Braids();
     case Hairdo::Ringlets:
@@ -198,11 +201,11 @@ Style StyleOf(Hairdo hairdo) {
       break;
     case Hairdo::Spikes:
       for (const auto& [around, down] :
-           {std::pair(0, 8), {60, 32}, {-60, 32}, {95, 58}, {-95, 58}, {150, 40}, {-150, 40}, {180, 75}}) {
+           {std::pair(0, 20), {70, 26}, {-70, 24}, {80, 48}, {-80, 46}, {180, 12}, {150, 40}, {-150, 40}, {180, 75}}) {
         style.hair += Tube(Curve({SkullPoint(around, down + 6, -.02f), SkullPoint(around, down, .05f),
-                                  SkullPoint(around + 8, down - 7, .115f)},
-                                 2),
-                           {.078f, .05f, .012f});
+                                  SkullPoint(around, down, .085f) + Vec3(.07f, .025f, 0)},
+                                 3),
+                           {.085f, .064f, .02f});
       }
       break;
     case Hairdo::Quiff:

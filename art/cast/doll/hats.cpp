@@ -129,8 +129,8 @@ Shape DragonHood() {
 
 Shape Cupcake() {
   const Shape paper = Fluted({{.19f, -.05f}, {.2f, 0}, {.245f, .13f}, {.2f, .13f}}, 12, .03f, 0).Paint(kMain);
-  const Shape cream = Tube(Spiral(.18f, .02f, .17f, 2.3f), {.075f, .07f, .05f}).At(0, .16f, 0).Paint(kTrim);
-  return Perched(paper + cream + Ball(.052f).At(0, .41f, 0).Paint(kRed).With(Glossy()), 10).At(0, -.03f, 0);
+  const Shape cream = Whip(.27f).Scale(1, .85f, 1).At(0, .1f, 0).Paint(kTrim);
+  return Perched(paper + cream + Ball(.055f).At(0, .385f, 0).Paint(kRed).With(Glossy()), 10).At(0, -.03f, 0);
 }
 
 Shape Baker() {
@@ -204,7 +204,7 @@ Shape Boppers() {
 Shape Acorn() {
   Shape cap = Dome(.29f, .25f).Paint(kCocoa) +
               Tube(Curve({{0, .23f, 0}, {.01f, .32f, 0}, {.06f, .38f, 0}}), {.04f, .024f, .03f}).Paint(kCocoa);
-  const Detail coarse(0.62f);
+  const Detail coarse(0.66f);
   for (int row = 0; row < 3; ++row) {
     const Vec2 round = Clock(84 - 22.0f * row);
     cap += Egg({.068f, .066f, .036f})
@@ -224,12 +224,14 @@ Shape VetCap() {
 }
 
 Shape Toadstool() {
-  Shape cap = Lathe({{.2f, .03f}, {.44f, -.01f}, {.43f, .14f}, {.24f, .3f}, {0, .32f}}).Paint(kMain).With(Glossy());
-  for (int i = 0; i < 9; ++i) {
-    const Vec2 at = i % 2 ? Vec2(.385f, .135f) : Vec2(.255f, .252f);
-    cap += Egg({.062f, .014f, .062f}).Turn(i % 2 ? 54 : 31, 0, 0).At(0, at.y, at.x).Turn(0, i * 40.0f, 0).Paint(kTrim);
+  const Vec3 radii(.42f, .34f, .42f);
+  Shape cap = Dome(radii.x, radii.y).Paint(kMain).With(Glossy()) + Ring(.41f, .034f).Paint(kTrim);
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 round = Clock(i % 2 ? 70 : 42);
+    const Vec3 out = Compass(i * 30.0f) * round.x + kUp * round.y;
+    cap += Egg({.06f, .06f, .016f}).Facing(out / radii).At(out * radii * .985f).Paint(kTrim);
   }
-  return PulledOn(cap.At(0, .03f, 0), 6);
+  return PulledOn(cap.At(0, .035f, 0).Turn(7, 0, 0), 6);
 }
 
 Shape GemCrown() {

@@ -9,7 +9,7 @@ namespace bawl::art {
 namespace {
 
 // Skin.
-constexpr Hex kIvory = 0xFFE9DA, kPeach = 0xFFDCC6, kSand = 0xFBD3AC, kHoney = 0xF0BC8E, kAmber = 0xDEA372,
+constexpr Hex kIvory = 0xFFE4D4, kPeach = 0xFFDCC6, kSand = 0xFBD3AC, kHoney = 0xF0BC8E, kAmber = 0xDEA372,
               kBronze = 0xC68858, kSienna = 0xA96E48, kUmber = 0x8C5A3E;
 // Eyes.
 constexpr Hex kAzure = 0x40B3EB, kHazel = 0xC8853C, kMoss = 0x5CC46A, kViolet = 0xA878F0, kLagoon = 0x35CDBE,
@@ -49,7 +49,7 @@ const std::vector<Look> kLooks{
     {"Obrina", kBronze, kWalnut, kRaven, Parted, Braids, 2, Motif::Sun, kOrange},
     {"Ismerel", kHoney, kViolet, 0x4FD6CB, Side, Long, 2, Motif::None, kBlush, hats::ShellCrown},
     {"Quaffy", kPeach, kHazel, kBlond, Wisps, Quiff, 0, Motif::None, kSky},
-    {"Yolpa", kBronze, kMoss, kCoffee, Parted, Short, 2},
+    {"Yolpa", kBronze, kMoss, kCoffee, Curls, Short, 2},
     {"Vabi", kUmber, kWalnut, kCoffee, Curls, Afro, 1, Motif::Bow, kMint},
     {"Moshka", kIvory, kHazel, kRaven, Straight, Bob, 2, Motif::None, kRed, hats::Headband},
     {"Wrenaby", kSand, kLagoon, kRaven, Straight, Pigtails, 2, Motif::None, kGold},

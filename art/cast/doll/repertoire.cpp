@@ -10,8 +10,8 @@ namespace {
 using enum Timing;
 
 // Places for a hand.
-const Vec3 kRaised{.4f, .66f, .13f}, kOut{.4f, .47f, .06f}, kBack{.28f, .37f, -.1f}, kHanging{.27f, .3f, .04f},
-    kTummy{.1f, .38f, .235f}, kHip{.24f, .36f, .06f}, kCheek{.2f, .68f, .27f}, kBeforeChest{.12f, .5f, .3f},
+const Vec3 kRaised{.43f, .66f, .17f}, kOut{.4f, .47f, .06f}, kBack{.28f, .37f, -.1f}, kHanging{.27f, .3f, .04f},
+    kTummy{.1f, .38f, .235f}, kHip{.26f, .4f, .09f}, kCheek{.2f, .68f, .27f}, kBeforeChest{.12f, .5f, .3f},
     kTogether{.035f, .52f, .27f};
 
 const Pose kCrouch{.squash = .13f, .chest = {12, 0, 0}, .right = kBack, .left = kBack, .face = kSmiling};
@@ -25,7 +25,8 @@ const Pose kSitting{.at = {0, -.15f, -.03f},
                     .face = kSmiling};
 const Pose kLying{.at = {0, .11f, .56f},
                   .spin = {-76, 0, 0},
-                  .head = {8, 38, 0},
+                  .chest = {0, 12, 0},
+                  .head = {8, 44, 0},
                   .right = {.33f, .42f, .1f},
                   .left = kTummy,
                   .rightLeg = 10,
@@ -97,7 +98,7 @@ const Pose kEager{
 const Pose kHolding{
     .head = {10, 0, 0}, .right = kBeforeChest, .left = kBeforeChest, .face = {.lookY = -.8f, .open = .6f}};
 
-Pose Waving() { return {.chest = {0, 0, 7}, .head = {-4, 0, 8}, .right = {.4f, .64f, .16f}, .face = kSmiling}; }
+Pose Waving() { return {.chest = {0, 0, 7}, .head = {-4, 0, 8}, .right = {.41f, .68f, .2f}, .face = kSmiling}; }
 
 }  // namespace
 

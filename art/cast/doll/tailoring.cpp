@@ -20,7 +20,7 @@ Vec3 SkirtPoint(const SkirtCut& cut, float u, float fall) {
 
 Shape Girdle(float frontHeight, float backHeight, float lift, float thickness) {
   Path path;
-  for (int degrees = -180; degrees <= 180; degrees += 15) {
+  for (int degrees = -180; degrees <= 180; degrees += 20) {
     const float front = .5f + .5f * Clock(degrees).y;
     path.push_back(TorsoPoint(degrees, glm::mix(backHeight, frontHeight, front * front), lift));
   }
@@ -85,7 +85,7 @@ Shape Ruff(int points, float radius) {
 Shape PuffSleeve(float lift) { return Egg(Vec3(.08f, .085f, .08f) + lift).At(0, -.045f, 0); }
 
 Shape Trouser(float lift, float hem) {
-  return Lathe({{.07f, hem}, {.094f + lift, hem}, {.104f + lift, .22f}, {.104f + lift, .31f}, {0, .37f}}, 1);
+  return Lathe({{.07f, hem}, {.086f + lift, hem}, {.104f + lift, .22f}, {.104f + lift, .31f}, {0, .37f}}, 1);
 }
 
 Shape Foot(float lift) {

@@ -6,7 +6,7 @@
 
 namespace bawl::art {
 
-inline constexpr float kTopLift = 0.014f, kGarmentLift = 0.028f, kWaist = 0.385f;
+inline constexpr float kTopLift = 0.014f, kGarmentLift = 0.028f;
 
 // A cord round the torso, from `backHeight` behind to `frontHeight` before.
 Shape Girdle(float frontHeight, float backHeight, float lift, float thickness);

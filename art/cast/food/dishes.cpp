@@ -39,8 +39,18 @@ Shape Plate(Hex color) {
       .With(Glossy());
 }
 
-Shape Swirl(float radius, float height) {
-  return Tube(Spiral(radius * .65f, .004f, height, 2.2f), {radius * .42f, radius * .38f, radius * .22f});
+Shape Strawberry() {
+  const Clay form =
+      clay::Egg({0, -.02f, 0}, {.07f, .095f, .07f}).Blend(clay::Egg({0, .02f, 0}, {.088f, .062f, .088f}), .05f);
+  Shape berry = Wrap(form).Paint(kRed).With(Glossy());
+  const Shape seed = Egg({.005f, .008f, .004f}).Paint(kCream);
+  for (int i = 0; i < 34; ++i) {
+    Vec3 at = Compass(i * 137.508f) * .1f + kUp * (.05f - .0042f * i);
+    for (int step = 0; step < 4; ++step) at -= form.Normal(at, .01f) * form(at);
+    berry += seed.Facing(form.Normal(at, .01f)).At(at);
+  }
+  const Shape leaf = Leaf(.09f, .055f).Turn(80, 0, 0).Warp([](Vec3 p) { return p - kUp * (5 * p.z * p.z); });
+  return (berry + (leaf.Around(6) + Rod({}, {.008f, .04f, 0}, .01f)).At(0, .104f, 0).Paint(kLeaf)).Turn(8, 0, 10);
 }
 
 Shape Avocado() {
@@ -70,14 +80,13 @@ Shape Cupcake() {
     const float flute = 1 + .04f * std::cos(12 * std::atan2(p.x, p.z));
     return p * Vec3(flute, 1, flute);
   });
-  return paper.Paint(kSky) + Swirl(.1f, .08f).At(0, .012f, 0).Paint(kPink) +
-         Ball(.026f).At(0, .125f, 0).Paint(kRed).With(Glossy());
+  return paper.Paint(kSky) + Whip(.108f).At(0, -.018f, 0).Paint(kPink) +
+         Ball(.026f).At(0, .115f, 0).Paint(kRed).With(Glossy());
 }
 
 Shape Donut() {
-  const Clay iced([](Vec3 p) { return .006f * std::cos(7 * std::atan2(p.x, p.z)) + .004f - p.y; }, {});
-  Shape donut =
-      Ring(.075f, .045f).Paint(0xF2B56B) + Ring(.075f, .048f).Without(iced.Outside()).Paint(kPink).With(Glossy());
+  const Clay iced([](Vec3 p) { return .006f * std::cos(7 * std::atan2(p.x, p.z)) + .016f - p.y; }, {});
+  Shape donut = Ring(.075f, .045f).Paint(0xF2B56B) + Ring(.075f, .048f).Without(iced.Outside()).Paint(kPink);
   for (int i = 0; i < 14; ++i) {
     const Vec2 round = Clock((i % 3 - 1) * 28.0f) * .049f;
     donut += Rod({-.008f, 0, 0}, {.008f, 0, 0}, .0045f)
@@ -86,7 +95,7 @@ Shape Donut() {
                  .Turn(0, i * 25.7f, 0)
                  .Paint(std::array{kMilk, kYellow, kSky, kMint}[i % 4]);
   }
-  return donut.Turn(58, 0, 0);
+  return donut.Turn(30, 0, 12);
 }
 
 Shape Berries() {
@@ -115,7 +124,7 @@ Shape CakeSlice() {
         .Paint(color);
   };
   return layer(-.08f, .045f, kSponge, 1) + layer(-.037f, .022f, kRose, .98f) + layer(-.017f, .045f, kSponge, 1) +
-         layer(.026f, .028f, kBlush, 1.04f) + Swirl(.04f, .02f).At(.04f, .062f, 0).Paint(kMilk) +
+         layer(.026f, .028f, kBlush, 1.04f) + Whip(.042f).At(.04f, .05f, 0).Paint(kMilk) +
          Ball(.024f).At(.04f, .105f, 0).Paint(kRed).With(Glossy());
 }
 
@@ -154,7 +163,7 @@ Shape Watermelon() {
   Shape slice = wedge(.22f, .05f, kPine).At(0, -.004f, 0) + wedge(.2f, .054f, 0xE9FBCB).At(0, -.002f, 0) +
                 wedge(.182f, .06f, kRed);
   for (Vec2 seed : {Vec2(0, -.07f), {-.032f, -.105f}, {.032f, -.105f}, {0, -.14f}, {-.06f, -.142f}, {.06f, -.142f}}) {
-    slice += Egg({.007f, .011f, .033f}).At(Vec3(seed, 0)).Paint(kInk);
+    slice += Egg({.007f, .011f, .005f}).At(Vec3(seed, .03f)).Paint(kInk);
   }
   return slice.At(0, .12f, 0);
 }
@@ -176,13 +185,12 @@ Shape Biscuits() {
 }
 
 Shape IceCream() {
-  const Clay waffle = clay::Stripes({1, 1, 0}, .02f).Within(clay::Stripes({-1, 1, 0}, .02f));
-  Outline cone;
-  for (int i = 0; i <= 14; ++i) cone.emplace_back(.0042f * i, -.16f + .0105f * i);
+  const Outline cone{{0, -.16f}, {.059f, -.013f}};
+  const Shape ridge = Tube(Spiral(.004f, .057f, .137f, .6f), .0028f).At(0, -.15f, 0);
   const auto scoop = [](float radius, Hex color) {
     return (Ball(radius) + Ball(radius * .3f).At(0, -radius * .5f, radius * .82f).Around(9)).Paint(color);
   };
-  return Lathe(cone, 0, 28).Paint(kSponge).PaintWhere(waffle, kToffee) + scoop(.062f, kMint).At(0, .02f, 0) +
+  return Lathe(cone, 0).Paint(kSponge) + ridge.Paired().Around(4).Paint(kToffee) + scoop(.062f, kMint).At(0, .02f, 0) +
          scoop(.054f, kPink).At(0, .092f, 0) + Emblem(Motif::Star, .03f, kYellow).At(.012f, .16f, 0);
 }
 
@@ -204,7 +212,7 @@ const Dish kDishes[] = {
     {"Cupcake", Cupcake},
     {"Donut", Donut},
     {"Berry", Berries},
-    {"Strawberry", [] { return Emblem(Motif::Strawberry, .125f, kRed).Scale(1, 1, 1.5f); }},
+    {"Strawberry", Strawberry},
     {"Macaron", Macaron},
     {"Mango", Mango},
     {"Papaya", Papaya},
@@ -222,7 +230,7 @@ const Recipes kRecipes([](Cookbook& book) {
   for (const Dish& dish : kDishes) {
     AddModel(book, std::string("cast/food/") + dish.name, [&dish] {
       const Detail seenCloseUp(1.3f);
-      return Piece(dish.name, dish.make());
+      return Piece(dish.name, Hollowed(dish.make()));
     });
   }
 });

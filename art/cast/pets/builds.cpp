@@ -115,22 +115,26 @@ Creature Shelled(const Coat& coat) {
       (Egg({.07f, .022f, .07f}).At(0, .187f, 0) + Egg({.062f, .022f, .056f}).At(0, .187f, 0).Turn(54, 0, 0).Around(6))
           .Paint(coat.paws);
   const Coat skin{coat.fur, coat.fur, coat.fur};
-  return {.body = shell.At(0, .11f, -.11f).With(Glossy()) + Egg({.17f, .06f, .19f}).At(0, .1f, -.09f).Paint(coat.fur),
-          .tail = {{0, .09f, -.29f}, Rod({}, {0, .01f, -.07f}, .028f, .01f).Paint(coat.fur)},
-          .fore = {{.125f, .1f, .01f}, Leg(.1f, .046f, skin)},
-          .hind = {{.13f, .1f, -.2f}, Leg(.1f, .046f, skin)},
-          .headAt = {0, .29f, .16f}};
+  return {.body = shell.Scale(1.15f, 1.3f, 1.15f).At(0, .125f, -.13f).With(Glossy()) +
+                  Egg({.17f, .06f, .19f}).At(0, .1f, -.09f).Paint(coat.fur),
+          .tail = {{0, .08f, -.3f}, Rod({}, {0, .01f, -.07f}, .028f, .01f).Paint(coat.fur)},
+          .fore = {{.125f, .08f, .01f}, Leg(.08f, .044f, skin)},
+          .hind = {{.13f, .08f, -.2f}, Leg(.08f, .044f, skin)},
+          .headAt = {0, .31f, .2f}};
 }
 
 Creature Gliding(const Coat& coat) {
-  const Shape coil =
-      Tube(Spiral(.115f, .008f, .075f, 2), {.075f, .05f, .028f}).Turn(0, 0, -90).Paired().Paint(coat.paws);
+  const Shape coil = Tube(Spiral(.15f, .008f, .085f, 2), {.05f, .045f, .035f})
+                         .At(0, .05f, 0)
+                         .Turn(0, 0, -90)
+                         .Paired()
+                         .Paint(coat.paws);
   const Shape foot =
       Tube(Curve({{0, .24f, .1f}, {0, .09f, .07f}, {0, .06f, -.1f}, {0, .04f, -.27f}}), {.08f, .09f, .065f, .04f});
   return {.body = foot.Scale(1.2f, 1, 1).Paint(coat.fur) +
-                  (coil + Egg({.095f, .195f, .195f}).Paint(coat.belly)).At(0, .28f, -.17f).With(Glossy()),
+                  (coil + Egg({.125f, .215f, .215f}).Paint(coat.belly)).At(0, .3f, -.22f).With(Glossy()),
           .tail = {{0, .04f, -.27f}, Rod({}, {0, 0, -.09f}, .04f, .014f).Paint(coat.fur)},
-          .headAt = {0, .36f, .15f}};
+          .headAt = {0, .33f, .16f}};
 }
 
 Shape RoundHead(Hex fur) { return Wrap(Skull(), 24).Paint(fur); }
@@ -151,9 +155,9 @@ Shape ButtonNose(Hex color) {
 }
 
 Shape Beak(Hex color) {
-  return (Egg({.042f, .02f, .05f}).At(0, -.04f, .16f) + Egg({.032f, .016f, .038f}).At(0, -.06f, .155f))
-      .Paint(color)
-      .With(Glossy());
+  const Shape upper = Rod({0, 0, .14f}, {0, -.012f, .2f}, .04f, .01f).Scale(1, .62f, 1).At(0, -.036f, 0);
+  const Shape lower = Rod({0, 0, .14f}, {0, -.02f, .178f}, .03f, .01f).Scale(1, .55f, 1).At(0, -.058f, 0);
+  return (upper.Paint(color) + lower.Paint(Darker(color, .12f))).With(Glossy());
 }
 
 Shape Tuft(Hex color) {

@@ -1,6 +1,7 @@
 #include "art/cast/pets/creature.h"
 
 #include "art/cast/doll/figure.h"
+#include "art/kit/occlusion.h"
 
 namespace bawl::art {
 namespace {
@@ -40,7 +41,9 @@ Piece ModelOf(const Creature& creature) {
   const auto tie = [&](const std::string& joint, const Shape& shape, const Mat4& placement) {
     const auto index = static_cast<uint8_t>(coat.joints.size());
     coat.joints.push_back(joint);
-    coat.Add(Furred(shape).Transformed(placement).Each([index](Shape::Vertex& vertex) { vertex.joints = {index, 0}; }));
+    coat.Add(Furred(Hollowed(shape)).Transformed(placement).Each([index](Shape::Vertex& vertex) {
+      vertex.joints = {index, 0};
+    }));
   };
   const auto hang = [&](const std::string& joint, const Shape& shape) { tie(joint, shape, pet.PlacementOf(joint)); };
   tie("Body", creature.body, Mat4(1));

@@ -1,5 +1,7 @@
 #include "art/cast/pets/menagerie.h"
 
+#include <cmath>
+
 #include "art/cast/motifs.h"
 #include "art/cast/pets/builds.h"
 #include "art/kit/shapes.h"
@@ -17,7 +19,10 @@ Shape Tail(const Path& through, const std::vector<float>& radii, Hex color) {
 }
 Shape Charm(Motif motif, Hex color) { return Emblem(motif, .032f, color); }
 Shape Whiskers() {
-  return Rod({.12f, -.05f, .125f}, {.215f, -.04f, .12f}, .003f).Row(2, {0, .02f, 0}).Paired().Paint(kNoseBrown);
+  return (Rod({.15f, -.045f, .09f}, {.23f, -.03f, .095f}, .003f, .002f) +
+          Rod({.15f, -.062f, .09f}, {.225f, -.072f, .095f}, .003f, .002f))
+      .Paired()
+      .Paint(0x9C7F98);
 }
 
 Creature Puppy() {
@@ -36,8 +41,9 @@ Creature Puppy() {
 Creature Penguin() {
   const Hex slate = 0x5E6FB8;
   Creature pet = Feathered({slate, kMilk, kOrange});
-  pet.body += Collar(pet, kRed, Emblem(Motif::Bow, .045f, kRed).At(0, .01f, .02f)).Scale(1.25f, 1, 1.2f);
-  pet.skull = RoundHead(slate).PaintWhere(clay::Egg({.07f, -.02f, .13f}, {.092f, .12f, .13f}).Paired(), kMilk);
+  pet.body += Emblem(Motif::Bow, .05f, kRed).At(0, .2f, .162f);
+  pet.skull = RoundHead(slate).PaintWhere(
+      clay::Egg({.07f, -.02f, .13f}, {.092f, .12f, .13f}).Paired().Blend(clay::Ball({0, -.13f, .1f}, .11f)), kMilk);
   pet.features = Beak(kOrange);
   pet.eyes = kBlue;
   return pet;
@@ -82,7 +88,7 @@ Creature Llama() {
 Creature BearCub() {
   const Hex brown = 0xC98B5C;
   Creature pet = Upright({brown, kCream, brown});
-  pet.body += Collar(pet, kMint, Emblem(Motif::Bow, .045f, kMint).At(0, .015f, 0));
+  pet.body += Emblem(Motif::Bow, .058f, kMint).At(0, .285f, .125f);
   pet.skull = MuzzledHead(brown, kCream);
   pet.features = ButtonNose(kNoseBrown);
   pet.ear = {{.115f, .11f, -.01f}, RoundEar(.062f, brown, kCream).Turn(0, 0, -32)};
@@ -166,7 +172,7 @@ Creature Narwhal() {
   pet.headAt = {0, .22f, .08f};
   pet.fore.pivot.x = .14f;
   pet.skull = RoundHead(kSky).PaintWhere(clay::Below(-.085f), kMilk);
-  pet.features = Tube({{0, 0, 0}, {0, .04f, 0}, {0, .08f, 0}, {0, .12f, 0}, {0, .16f, 0}}, {.036f, .007f})
+  pet.features = Tube(Curve({{0, 0, 0}, {0, .16f, 0}}, 16), {.036f, .007f})
                      .Paint(kYellow)
                      .PaintWhere(clay::Stripes({.4f, 1, 0}, .024f), kMilk)
                      .Turn(20, 0, 0)
@@ -206,7 +212,7 @@ Creature Octopus() {
   pet.skull = RoundHead(kPink);
   for (Vec3 spot : {Vec3(.1f, .13f, .04f), {.04f, .145f, .075f}, {.14f, .095f, .02f}})
     pet.skull = pet.skull.PaintWhere(clay::Ball(spot, .024f), kBlush);
-  pet.features = Emblem(Motif::Star, .05f, kYellow).Turn(-40, -25, 0).At(-.1f, .13f, .06f);
+  pet.features = Emblem(Motif::Star, .058f, kYellow).Turn(-25, -15, 0).At(-.09f, .13f, .1f);
   pet.eyes = kPlum;
   pet.lashes = 2;
   pet.mouth = kSmallSmile;
@@ -217,17 +223,19 @@ Creature Hedgehog() {
   const Hex tan = 0xFFDDB5, spines = 0xA9714B;
   Creature pet = Hopper({tan, kCream, tan});
   pet.skull = MuzzledHead(tan, kCream);
-  pet.features = ButtonNose(kNoseBrown) + Egg({.2f, .185f, .15f}).At(0, .01f, -.045f).Paint(spines);
+  pet.skull = pet.skull.PaintWhere(clay::Egg({.065f, -.03f, .12f}, {.135f, .155f, .19f}).Paired().Outside(), spines);
+  pet.body += Egg({.15f, .15f, .13f}).At(0, .17f, -.07f).Paint(spines);
+  pet.features = ButtonNose(kNoseBrown);
   const Detail coarse(0.6f);
-  const Shape spine = Cone(.05f, .008f, .105f, .008f).Fade(spines, kToffee);
-  for (int i = 0; i < 22; ++i) {
-    const Vec3 out(i < 11 ? Clock(i * 25.0f - 125) : Clock(i * 33.0f) * .8f, i < 11 ? -.05f : -.75f);
-    pet.features += spine.Along(out).At(glm::normalize(out) * .165f + Vec3(0, .01f, -.02f));
-    if (i < 9)
-      pet.body += spine.Along(Compass(110 + 17.5f * i) + kUp * .3f)
-                      .At(Compass(110 + 17.5f * i) * .105f + Vec3(0, .13f + .08f * (i % 2), -.02f));
+  const Shape spine = Cone(.036f, 0, .085f, 0).Fade(spines, kWood);
+  for (int i = 0; i < 80; ++i) {
+    const float height = 1 - (i + .5f) / 52;
+    const Vec3 out = Compass(i * 137.508f) * std::sqrt(1 - height * height) + kUp * height;
+    const Shape raked = spine.Along(out - kForward * .35f);
+    if (out.z < .6f * out.y - .08f) pet.features += raked.At(out * Vec3(.175f, .155f, .15f));
+    if (out.z < .1f && out.y < .6f) pet.body += raked.At(out * Vec3(.14f, .14f, .12f) + Vec3(0, .17f, -.07f));
   }
-  pet.ear = {{.13f, .085f, .06f}, RoundEar(.036f, tan, kCoral).Turn(0, 0, -45)};
+  pet.ear = {{.14f, .07f, .07f}, RoundEar(.04f, tan, kCoral).Turn(0, 0, -45)};
   return pet;
 }
 
@@ -268,10 +276,11 @@ Creature Crocodile() {
   Creature pet = Upright({green, 0xF2F7B5, green});
   pet.skull = RoundHead(green);
   pet.features =
-      Egg({.115f, .048f, .13f}).At(0, -.075f, .14f).Paint(green) +
-      Egg({.1f, .035f, .115f}).At(0, -.115f, .13f).Paint(0xF2F7B5) +
+      Egg({.115f, .05f, .125f}).At(0, -.07f, .14f).Paint(green) +
+      Egg({.085f, .02f, .095f}).Turn(10, 0, 0).At(0, -.114f, .135f).Paint(kRose) +
+      Egg({.098f, .028f, .108f}).Turn(12, 0, 0).At(0, -.132f, .125f).Paint(0xF2F7B5) +
       (Ball(.02f).Paint(green) + Ball(.008f).At(0, .006f, .015f).Paint(kPine)).At(.035f, -.042f, .225f).Paired() +
-      Cone(.014f, .004f, .026f).Turn(180, 0, 0).At(.062f, -.092f, .233f).Paired().Paint(kMilk);
+      Ball(.012f).At(.045f, -.103f, .226f).Paired().Paint(kMilk);
   for (int i = 0; i < 4; ++i)
     pet.features += Egg({.024f, .034f, .034f}).At(0, .165f, 0).Turn(16 - 28.0f * i, 0, 0).Paint(kPine);
   pet.tail.shape = Tail({{0, 0, 0}, {.05f, -.07f, -.12f}, {.22f, -.08f, -.17f}}, {.07f, .048f, .014f}, green);
@@ -295,7 +304,7 @@ std::span<const Species> Menagerie() { return kSpecies; }
 Creature HouseBird() {
   const Hex blue = 0x6FC3F7;
   Creature bird = Feathered({blue, 0xFFC9A8, kYellow});
-  bird.skull = RoundHead(blue).PaintWhere(clay::Egg({0, -.13f, .13f}, {.15f, .1f, .12f}), kMilk);
+  bird.skull = RoundHead(blue).Fade(Lighter(blue, .6f), blue);
   bird.features = Beak(kYellow) + Tuft(kRose);
   bird.tail.shape = bird.tail.shape.Scale(1.6f);
   bird.eyes = kNavy;

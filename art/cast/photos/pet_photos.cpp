@@ -16,7 +16,7 @@ Image Photograph(Studio& studio, const Shot& shot, const std::string& pet, const
 void ShootPets(Oven& oven, Studio& studio) {
   std::vector<Image> sheet;
   for (const Species& pet : Menagerie()) {
-    sheet.push_back(Photograph(studio, {.size = {320, 320}, .yaw = 205}, pet.name, "Idle", .3f));
+    sheet.push_back(Photograph(studio, {.size = {320, 320}, .yaw = 204, .pitch = 14}, pet.name, "Idle", .3f));
     SaveIcon(oven, "pets", pet.name, sheet.back());
   }
   SaveSheet(oven, "pets", sheet, 5);

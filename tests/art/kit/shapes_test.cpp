@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/kit/occlusion.h"
 #include "art/kit/piece.h"
 
 namespace bawl::art {
@@ -44,6 +45,11 @@ TEST(Shapes, KeepTheirFinishesWhenAdded) {
   ASSERT_EQ(sum.finishes.size(), 2u);
   EXPECT_EQ(sum.finishes[sum.triangles[sum.triangles.size() / 2].finish].name, "Glossy");
   EXPECT_EQ(sum.finishes[sum.triangles.back().finish].name, "Satin");
+}
+
+TEST(Shapes, HollowingDropsWhatIsBuriedAndNothingElse) {
+  const Shape pair = Ball(1).At(1.001f, 0, 0).Paired();
+  EXPECT_EQ(Hollowed(pair + Ball(0.5f).At(1, 0, 0)).triangles.size(), pair.triangles.size());
 }
 
 TEST(Shading, DarkensCornersButNotUnderWhatMovesAway) {

@@ -27,11 +27,11 @@ void PaintBrow(vec2 q) {
 }
 
 void PaintMouth(vec2 m) {
-  float width = mix(0.036 + 0.022 * min(_Open * 2.0, 1.0), 0.017 + 0.02 * _Open, _Round);
-  float bend = mix(9.5 - 4.5 * min(_Open * 2.0, 1.0), -8.0, _Frown) * (1.0 - _Round);
+  float width = mix(0.038 + 0.014 * min(_Open * 2.0, 1.0), 0.017 + 0.02 * _Open, _Round);
+  float bend = mix(10.5 - 7.3 * min(_Open * 2.0, 1.0), -8.0, _Frown) * (1.0 - _Round);
   m.y += 0.002 + (0.008 + 0.03 * _Open) * _Frown - 0.014 * _Open + 0.03 * _Round * _Open;
   // A smile opens downward, a wail upward, and a round mouth both ways.
-  float gape = 0.062 * _Open, upward = mix(0.02 + 0.62 * _Frown, 0.5, _Round);
+  float gape = 0.066 * _Open, upward = mix(0.02 + 0.62 * _Frown, 0.5, _Round);
   float across = m.x / width, y = m.y - bend * m.x * m.x;
   float depth = max(gape * (y > 0.0 ? upward : 1.0 - upward) * (1.0 + 0.25 * _Round), 0.0005);
   float lips = Curve(m, width, bend) - 0.0045;

@@ -55,18 +55,19 @@ void PaintShutEye(vec2 e, float joy) {
 
 // `e` is in eye radii, with x away from the nose; `side` is the sign of x on the head.
 void PaintEye(vec2 e, float side, float irisSize) {
-  float wink = side < 0.0 ? _Wink : 0.0, shut = max(_Blink, wink);
-  if (shut > 0.85) {
-    PaintShutEye(e, max(_Joy, wink));
+  // Eyes snap shut for a laugh or a wail: half-closed on the way there, they would look sly.
+  float joy = max(_Joy, side < 0.0 ? _Wink : 0.0), snap = max(joy, _Squeeze), shut = max(_Blink - snap, 0.0);
+  if (shut > 0.85 || snap > 0.5) {
+    PaintShutEye(e, step(0.5, joy));
     return;
   }
   e /= 1.0 + 0.1 * _Wide;
-  float lid = mix(1.4, -0.45, shut) - 0.3 * (1.0 - 1.5 * shut) * e.x * e.x - _Sad * (0.32 + 0.34 * e.x);
+  float lid = mix(1.4, -0.45, shut) - 0.3 * (1.0 - 1.5 * shut) * e.x * e.x - _Sad * (0.4 + 0.17 * e.x);
   float white = max(max(Oval(e, vec2(1.02, 1.1)), e.y - lid), 0.1 * e.x * e.x - e.y - 0.98 + 0.4 * shut * shut);
 
   float lash = max(max(Oval(e - vec2(0.035, 0.16), vec2(1.08, 1.13)), e.y - lid - 0.2), -e.y - 0.6);
   if (_Lashes > 0.0) {
-    vec2 lowered = e + vec2(0.0, 1.0 * shut + 0.42 * _Sad);
+    vec2 lowered = e + vec2(0.0, shut + 0.3 * _Sad);
     lash = min(lash, Stroke(lowered, vec2(0.92, 0.5), vec2(1.3, 0.7), 0.14, 0.05));
     if (_Lashes > 1.5) lash = min(lash, Stroke(lowered, vec2(0.72, 0.87), vec2(1.04, 1.16), 0.13, 0.05));
   }

@@ -106,7 +106,9 @@ vec3 Soil(vec3 albedo) {
   vec3 chance = fract(sin(floor(p) * mat3(1.3, 3.1, 7.4, 2.7, 1.8, 2.4, 1.1, 5.7, 1.2)) * 43.7);
   float radius = smoothstep(0.02, 0.26, _TextureSwitchAmount) * (0.34 + 0.1 * chance.x);
   float splash = smoothstep(0.0, 0.06, radius - length(fract(p) - 0.45 - 0.1 * chance));
-  return mix(albedo, kMud, splash * min(_TextureSwitchIntensity * 1.6, 1.0));
+  // On skin that is no lighter than mud it is darker still, or it would not show.
+  vec3 mud = kMud * (1.0 - 0.5 * vFinish.y * smoothstep(0.8, 0.55, albedo.g));
+  return mix(albedo, mud, splash * min(_TextureSwitchIntensity * 1.6, 1.0));
 }
 
 vec4 Shade(Surface s) {
