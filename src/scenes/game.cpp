@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "scenes/cast/foods.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/services/outside_services.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/world_scene.h"
 #include "services/analytics/qv_analytics_manager.h"
@@ -29,6 +30,7 @@ void AttachStatics(Engine& engine) {
   TimeScaleManager::Attach(engine);
   TolvaneUtils::Attach(platform);
   QVAnalyticsManager::Attach(platform.paths.data);
+  AttachOutsideServices(engine);
 }
 
 void DefineScenes(Scenes& scenes) {
