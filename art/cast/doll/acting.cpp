@@ -55,13 +55,13 @@ void DriveSide(Clip& clip, const Track<Pose>& pose, bool right) {
       });
 }
 
-// A skirt rides up over the lap when she sits, billows as she falls, and swings round after her stride.
+// A skirt rides up over a raised leg, billows as she falls, and swings round after her stride.
 void DriveSkirt(Clip& clip, const Track<Pose>& pose) {
   clip.Swell("Waist", [=](float time) {
     const Pose now = pose(time);
-    const float seated = glm::smoothstep(25.0f, 78.0f, std::min(now.rightLeg, now.leftLeg));
+    const float raised = Clamp01(std::max(now.rightLeg, now.leftLeg) / 66);
     const float falling = std::clamp((pose(time - kSkirtLag).at.y - now.at.y) * 2, 0.0f, .25f);
-    return Vec3(.05f, -.8f, .05f) * std::max(seated, falling);
+    return Vec3(.05f, -.8f, .05f) * std::max(raised * raised, falling);
   });
   clip.Turn("Waist", [=](float time) {
     const Pose before = pose(time - kSkirtLag);

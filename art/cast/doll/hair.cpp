@@ -25,7 +25,7 @@ Shape Cap() {
 
 // A tapering lock along a curve over the forehead, given as seen from the front.
 Shape Lock(Vec2 root, Vec2 bend, Vec2 tip, float width, float tipWidth = 0.18f) {
-  const int steps = 7;
+  const int steps = 10;
   Path path;
   for (int i = 0; i <= steps; ++i) {
     const float t = static_cast<float>(i) / steps;

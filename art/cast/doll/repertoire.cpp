@@ -16,11 +16,10 @@ const Vec3 kRaised{.43f, .66f, .17f}, kOut{.4f, .47f, .06f}, kBack{.28f, .37f, -
 
 const Pose kCrouch{.squash = .13f, .chest = {12, 0, 0}, .right = kBack, .left = kBack, .face = kSmiling};
 const Pose kDelighted{.squash = -.04f, .head = {-7, 0, 8}, .right = kOut, .left = kOut, .face = kLaughing};
-const Pose kSitting{.at = {0, -.15f, -.03f},
+const Pose kSitting{.at = {0, -.12f, -.03f},
                     .right = {.33f, .44f, .14f},
                     .left = {.33f, .44f, .14f},
-                    .rightLeg = 78,
-                    .leftLeg = 78,
+                    .rightLeg = 66, .leftLeg = 66,
                     .straddle = 14,
                     .face = kSmiling};
 const Pose kLying{.at = {0, .11f, .56f},
@@ -187,7 +186,7 @@ Clip Yawn() {
   const Pose stretch{.squash = -.08f,
                      .chest = {-9, 0, 4},
                      .head = {-12, 0, 5},
-                     .right = {.09f, .66f, .33f},
+                     .right = {.05f, .64f, .34f},
                      .left = kRaised,
                      .face = {.blink = 1, .sad = .3f, .open = 1, .round = .85f}};
   const Pose nod{
