@@ -83,7 +83,7 @@ Controller GameController() {
 
   // Not from the bath or the bed, which the doll would have to leave.
   doll.State(acts::TakePacifier());
-  for (const char* from : {"Idle", "Cry", "Hungry", "Bostezo", "TapandoseNariz_Start", "TapandoseNariz_Loop"}) {
+  for (const char* from : {"Idle", "Walk", "Cry", "Hungry", "Bostezo", "TapandoseNariz_Start", "TapandoseNariz_Loop"}) {
     doll.Go(from, "Chupete").On("chupete");
   }
   doll.Go("Chupete", "Idle").AtEnd();

@@ -19,7 +19,8 @@ const Pose kDelighted{.squash = -.04f, .head = {-7, 0, 8}, .right = kOut, .left 
 const Pose kSitting{.at = {0, -.12f, -.03f},
                     .right = {.33f, .44f, .14f},
                     .left = {.33f, .44f, .14f},
-                    .rightLeg = 66, .leftLeg = 66,
+                    .rightLeg = 66,
+                    .leftLeg = 66,
                     .straddle = 14,
                     .face = kSmiling};
 const Pose kLying{.at = {0, .11f, .56f},
