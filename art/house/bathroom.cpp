@@ -73,14 +73,14 @@ Piece Bathroom(HouseStyle style) {
   const Detail toyLike(0.72f);
   Piece room = RoomShell("Bathroom", style, Flooring::Tiles);
   AddEndWall(room, 1, Flooring::Tiles);
-  AddWindow(room, style, {-0.55f, 1.62f}, false);
+  AddWindow(room, style, {-0.6f, 1.55f}, false);
   AddRug(room, {-0.1f, 0, -0.45f}, 0.9f);
-  room.Add(Garland(style, 0.4f, 3.2f, 2.5f) + Garland(style, -2, 2, 2.95f));
+  room.Add(Garland(style, -3.1f, 0, 2.95f) + Garland(style, 0, 3.1f, 2.95f));
 
   room.Attach({"Bathtub", Tub(style)}, kTubAt);
-  const Path pipe = Curve({{1, 0, 0.5f}, {1, 1, 0.5f}, {0.98f, 1.7f, 0.45f}, {0.72f, 1.95f, 0.25f}, {0.52f, 1.82f, 0.06f}}, 3);
+  const Path pipe = Curve({{1, 0, 0.5f}, {1, 1, 0.5f}, {1, 1.55f, 0.45f}, {0.8f, 1.8f, 0.25f}, {0.62f, 1.68f, 0.06f}}, 3);
   room.Add(Tube(pipe, 0.03f).Paint(kGold).With(Glossy()).At(kTubAt));
-  room.Attach({"Shower", ShowerHead()}, kTubAt + Vec3(0.5f, 1.78f, 0));
+  room.Attach({"Shower", ShowerHead()}, kTubAt + Vec3(0.6f, 1.64f, 0));
   room.Add(Stool(0.5f).At(kTubAt + Vec3(-1.08f, 0, 0.1f)));
   room.Attach({"Sponge", Sponge()}, kTubAt + Vec3(-1.08f, 0.59f, 0.05f)).apart = true;
   room.Attach({"Duck", RubberDuck()}, kTubAt + Vec3(0.68f, 0.57f, -0.3f));

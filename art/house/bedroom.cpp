@@ -78,18 +78,18 @@ Piece Bedroom(HouseStyle style) {
   AddEndWall(room, -1, Flooring::Planks);
   AddWindow(room, style, {0.55f, 1.32f}, true);
   AddRug(room, {0.1f, 0, -0.4f}, 1.05f);
-  room.Add(Garland(style, -3.1f, 0, 2.4f) + Garland(style, 0, 3.1f, 2.4f) + Garland(style, -2, 2, 2.95f));
+  room.Add(Garland(style, -3.1f, -0.3f, 2.1f) + Garland(style, -3.1f, 0, 2.95f) + Garland(style, 0, 3.1f, 2.95f));
 
   room.Attach(Carriage(style), {-1.45f, 0, 0.85f});
-  room.Attach({"Moon", SleepyMoon()}, {-2.3f, 1.55f, kWallZ});
-  room.Attach({"Mobile", Mobile()}, {-0.8f, 1.82f, 1.2f});
+  room.Attach({"Moon", SleepyMoon()}, {-2.35f, 1.45f, kWallZ});
+  room.Attach({"Mobile", Mobile()}, {-0.8f, 1.62f, 1.2f});
 
   room.Add(Drawers().Turn(0, 6, 0).At(2.25f, 0, 1.3f) + ToyChest().At(1.1f, 0, 1.3f));
   room.Attach({"Lamp", style == HouseStyle::Cottage ? ToadstoolLamp() : Lantern(kCoral).Scale(1.1f)}, {2.4f, 0.755f, 1.3f});
   room.Add(Flask(kIce, 0.2f).At(2, 0.755f, 1.22f));
   room.Attach({"Teddy", style == HouseStyle::Lodge ? Teddy(0xFFFFFF) : Teddy(0xE5A868)}, {1.15f, 0.46f, 1.22f}, {0, 12, 0});
   room.Attach({"Blocks", Blocks()}, {1.75f, 0, 0.3f}, {0, 14, 0});
-  room.Add((Shelf(1) + Books().At(0.22f, 0, -0.13f) + PottedPlant(1).At(-0.26f, 0, -0.13f)).At(2.2f, 1.5f, kWallZ));
+  room.Add((Shelf(1) + Books().At(0.22f, 0, -0.13f) + PottedPlant(1).At(-0.26f, 0, -0.13f)).At(1.95f, 1.32f, kWallZ));
   room.Add(PottedPlant(3).At(-3, 0, 1.2f));
   return room;
 }

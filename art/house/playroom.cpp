@@ -75,7 +75,7 @@ Shape Pouffe() {
 }
 
 void AddFloorToys(Piece& room, HouseStyle style) {
-  const Vec3 left(-0.85f, 0, 1.2f), right(0.95f, 0, 1.15f);
+  const Vec3 left(-0.9f, 0, 1.3f), right(1.2f, 0, 1.25f);
   if (style == HouseStyle::Cottage) {
     room.Attach({"Horse", RockingHorse()}, left, {0, -12, 0});
     room.Attach({"Rings", StackingRings()}, right);
@@ -86,7 +86,7 @@ void AddFloorToys(Piece& room, HouseStyle style) {
     room.Attach({"Cargo", Barrel().Scale(2.2f) + PaperBoat(kSky).At(0.38f, 0, -0.2f)}, left);
     room.Attach({"Drum", Drum()}, right);
   }
-  room.Attach({"Blocks", Blocks()}, {-2.75f, 0, 0.55f}, {0, -20, 0});
+  room.Attach({"Blocks", Blocks()}, {2.35f, 0, 0.6f}, {0, -20, 0});
 }
 
 }  // namespace
@@ -96,21 +96,21 @@ Piece Playroom(HouseStyle style) {
   Piece room = RoomShell("Playroom", style, Flooring::Planks);
   AddWindow(room, style, {0.42f, 1.32f}, false);
   AddRug(room, {0, 0, -0.3f}, 1.2f);
-  room.Add(Garland(style, -3.1f, -0.2f, 2.3f) + Garland(style, 0.2f, 3.1f, 2.42f) + Garland(style, -2, 2, 2.95f));
+  room.Add(Garland(style, -3.1f, -0.45f, 2.08f) + Garland(style, -3.1f, 0, 2.95f) + Garland(style, 0, 3.1f, 2.95f));
 
   room.Attach(Wardrobe(style), {-2.1f, 0, 1.35f}, {0, -6, 0});
-  room.Attach({"Clock", style == HouseStyle::Cabin ? ShipsWheel() : WallClock()}, {-0.95f, 1.42f, kWallZ});
+  room.Attach({"Clock", style == HouseStyle::Cabin ? ShipsWheel() : WallClock()}, {-0.95f, 1.35f, kWallZ});
   AddFloorToys(room, style);
 
-  room.Add(Kitchenette(style).At(2.2f, 0, 1.38f) + (Shelf(1.1f) + Books().At(-0.3f, 0, -0.13f)).At(2.15f, 1.32f, kWallZ));
+  room.Add(Kitchenette(style).At(2.2f, 0, 1.38f) + (Shelf(1.1f) + Books().At(-0.3f, 0, -0.13f)).At(2, 1.24f, kWallZ));
   room.Attach({"Teapot", Teapot()}, {2.45f, 0.735f, 1.35f});
-  room.Attach({"Rainbow", RainbowToy()}, {2.22f, 1.32f, kWallZ - 0.14f});
-  room.Attach({"Plant", PottedPlant(1)}, {2.56f, 1.32f, kWallZ - 0.14f});
+  room.Attach({"Rainbow", RainbowToy()}, {2.07f, 1.24f, kWallZ - 0.14f});
+  room.Attach({"Plant", PottedPlant(1)}, {2.41f, 1.24f, kWallZ - 0.14f});
 
-  room.Add(Pouffe().At(-1.12f, 0, 0.15f));
-  room.Attach({"Pacifier", BigPacifier()}, {-1.12f, 0.48f, 0.15f}, {0, -15, 0}).apart = true;
-  room.Attach({"Feeder", PetBowl()}, {-1.85f, 0, -0.05f});
-  room.Attach({"Speaker", Speaker()}, {1.62f, 0, -0.05f}, {0, 18, 0}).hidden = true;
+  room.Add(Pouffe().At(-1.75f, 0, 0));
+  room.Attach({"Pacifier", BigPacifier()}, {-1.75f, 0.48f, 0}, {0, -15, 0}).apart = true;
+  room.Attach({"Feeder", PetBowl()}, {-1.1f, 0, 0});
+  room.Attach({"Speaker", Speaker()}, {1.95f, 0, 0.05f}, {0, 18, 0}).hidden = true;
   room.Attach({"Ball", Ball(0.14f).Paint(kCoral).PaintWhere(clay::Box({}, {1, 0.1f, 1}), kMilk).With(Glossy()).Turn(25, 0, -30)}).hidden = true;
   return room;
 }

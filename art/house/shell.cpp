@@ -45,6 +45,9 @@ Shape Partition(HouseStyle style) {
   return (wall + post).Paint(kWood) + Ring(0.13f, 0.03f).Paint(kCream).Row(3, {0, 0.06f, 0}).At(0, 0.7f, 0);
 }
 
+// What stands in a window is lit from outside.
+Finish Sunlit() { return Satin().Named("Sunlit").Set("_Glow", 0.6f); }
+
 // One side; the other is its mirror image.
 Shape Curtain() {
   Shape folds;
@@ -61,7 +64,7 @@ Shape WindowFrame(HouseStyle style) {
   if (style == HouseStyle::Cottage) {
     const Shape frame = Box({0.08f, 0.98f, 0.09f}, 0.03f, 1).At(0.5f, 0, 0).Paired() + Box({1.04f, 0.08f, 0.09f}, 0.03f, 1).At(0, 0.46f, 0) +
                         Box({1.16f, 0.08f, 0.18f}, 0.035f, 1).At(0, -0.47f, -0.02f) + cross;
-    return frame.Paint(kMilk).At(0, 0, -0.02f) + Curtain().Paired() + Rod({-0.8f, 0.56f, -0.1f}, {0.8f, 0.56f, -0.1f}, 0.022f).Paint(kWood);
+    return frame.Paint(kMilk).With(Sunlit()).At(0, 0, -0.02f) + Curtain().Paired() + Rod({-0.8f, 0.56f, -0.1f}, {0.8f, 0.56f, -0.1f}, 0.022f).Paint(kWood);
   }
   const Shape ring = Ring(0.5f, 0.075f).Turn(90, 0, 0).At(0, 0, -0.03f);
   if (style == HouseStyle::Cabin) {
@@ -69,7 +72,7 @@ Shape WindowFrame(HouseStyle style) {
   }
   Shape drift;
   for (float angle : {-48, -24, 0, 24, 48}) drift += Egg({0.16f, 0.1f, 0.1f}).Turn(0, 0, -angle).At(Vec3(Clock(angle) * 0.54f, -0.06f));
-  return ring.With(Accent()) + (cross.At(0, 0, -0.02f) + drift).Paint(0xFFFFFF);
+  return ring.With(Accent()) + (cross.At(0, 0, -0.02f) + drift).Paint(0xFFFFFF).With(Sunlit());
 }
 
 Shape View(HouseStyle style, const std::string& picture) {
@@ -108,7 +111,10 @@ void AddWindow(Piece& room, HouseStyle style, Vec2 at, bool night) {
 void AddRug(Piece& room, Vec3 at, float radius) {
   const Shape weave = Disc(radius).Projected(kRight / (2 * radius), kForward / (2 * radius), Vec2(0.5f));
   const Shape rug = Ring(radius, 0.03f).Paint(kMilk).With(Matte()) + weave.With(Backdrop("textures/house/rug.png").Named("Rug").Tint(0x98EED6));
-  room.Find("Shell").Add(rug.At(at + kUp * 0.012f));
+  // Apart, or the floor just beneath it would darken it.
+  Piece& piece = room.Attach({"Rug", rug}, at + kUp * 0.012f);
+  piece.apart = true;
+  piece.castsShadows = false;
 }
 
 Shape Garland(HouseStyle style, float fromX, float toX, float height) {

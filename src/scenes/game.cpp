@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/paths.h"
 #include "scenes/cast/foods.h"
+#include "scenes/home/home_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/services/outside_services.h"
 #include "scenes/splash/splash_scene.h"
@@ -38,6 +39,7 @@ void DefineScenes(Scenes& scenes) {
   scenes.Define(SceneLoader::kSplashScene, SplashScene);
   DefineWorldScenes(scenes);
   DefineMenu(scenes);
+  DefineHomes(scenes);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "app/player/player_manager.h"
 #include "engine/scene/scenes.h"
+#include "home/directors/home_director.h"
+#include "home/directors/visit.h"
+#include "home/walking/path_director.h"
 #include "play/session.h"
 
 namespace bawl::play {
@@ -11,6 +14,12 @@ namespace {
 
 const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"coins", [](Engine&) -> double { return PlayerManager::instance->money(); }},
+    {"hunger", [](Engine&) -> double { return visit::Record().hungryLevel; }},
+    {"hygiene", [](Engine&) -> double { return visit::Record().dirtyLevel; }},
+    {"energy", [](Engine&) -> double { return visit::Record().sleepLevel; }},
+    {"fun", [](Engine&) -> double { return visit::Record().boringLevel; }},
+    {"happiness", [](Engine&) -> double { return PlayerManager::instance->happinessManager->happinessAmount(); }},
+    {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},

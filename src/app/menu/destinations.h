@@ -17,8 +17,6 @@ struct Destinations {
 
   // Loads a doll's minigame from the island, and credits the daily task for playing.
   std::function<void(Structs::Babies)> playMinigame;
-  // Enters a doll's house from the island and takes it straight to its food.
-  std::function<void(Structs::Babies)> feedBaby;
 
   std::function<bool()> cinemaHasEpisodes;
   std::function<bool()> canAccessCinema;

@@ -11,6 +11,12 @@
 #include "engine/ui/touch_router.h"
 #include "home/cameras/camera_manager.h"
 #include "home/directors/home_director.h"
+#include "app/settings/panel_rate_us.h"
+#include "home/feeding/feed_controller.h"
+#include "home/feeding/panel_feed.h"
+#include "home/hud/panel_game.h"
+#include "home/props/wardrobe.h"
+#include "home/walking/path_director.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -19,6 +25,9 @@ namespace {
 
 using Structs::Babies;
 using Structs::MiniGames;
+
+constexpr float kTimeToDoorSound = 0.65f;
+constexpr float kTimeToFaceCamera = 1;
 
 SceneLoader& Loader() { return *SceneLoader::instance; }
 
@@ -56,6 +65,7 @@ bool GameDirector::EnterHouse(bool fromWorld, int targetSceneIndex, Babies targe
 void GameDirector::Setup(int sceneIndex, Babies idBaby) {
   this->sceneIndex = sceneIndex;
   this->idBaby = idBaby;
+  panelGame->Setup(idBaby);
   HouseEnteredEvent(idBaby).Log();
   HomeDirector::playerInteractedSinceEntered = false;
 }
@@ -67,11 +77,46 @@ bool GameDirector::OnGoWorld() {
   return Loader().LoadWorld(PlayerManager::instance->lastWorld(), Loader().currentHomeScene());
 }
 
-void GameDirector::ExitGame() { ResetGame(); }
+void GameDirector::ExitGame() {
+  ResetGame();
+  panelGame->Hide();
+  if (PanelFeed::IsShowing()) PanelFeed::instance().Hide(true, 0, nullptr);
+}
 
 void GameDirector::ResetGame() { wardrobeOpened = homeReady = gameBlocked = false; }
 
-void GameDirector::HideHudAtOnce() {}
+void GameDirector::HideHudAtOnce() { panelGame->Hide(true, 0, nullptr); }
+
+// The doll may reach a point in the few frames between leaving the house and its unloading: nothing opens then.
+void GameDirector::OpenWardrobe() {
+  if (!homeReady) return;
+  SoundManager::instance->PlaySfx(SoundBank::openDoor, kTimeToDoorSound);
+  HomeDirector::instance->wardrobe->SetWardrobeCam();
+  gameBlocked = true;
+  panelGame->HideUI();
+}
+
+void GameDirector::CloseWardrobe() {
+  SoundManager::instance->PlaySfx(SoundBank::closeDoor, kTimeToDoorSound);
+  gameBlocked = wardrobeOpened = false;
+}
+
+void GameDirector::OpenFood() {
+  if (!homeReady) return;
+  HomeDirector::instance->pathDirector->CameraLookAt(kTimeToFaceCamera);
+  HomeDirector::instance->feedController->SetFeedCam();
+  panelGame->HideUI();
+  gameBlocked = true;
+  PanelFeed::instance().Show(0);
+}
+
+void GameDirector::CloseFood() {
+  if (!homeReady) return;
+  HomeDirector::instance->pathDirector->CameraLookAt(kTimeToFaceCamera);
+  PanelFeed::instance().Hide();
+  panelGame->ShowUI();
+  gameBlocked = false;
+}
 
 void GameDirector::AbandonPlay() {
   ExitGame();
@@ -108,7 +153,10 @@ bool GameDirector::ExitMinigame() {
   currentMinigame = MiniGames::NoGame;
   fromHome = false;
   AnalyticsManager::instance->MinigameEnd();
-  ++_minigamesInSession;
+  // Asked after every second minigame, until the player has answered.
+  if (++_minigamesInSession % 2 == 0 && !PlayerManager::instance->rateUsManager->IsRateUsCompleted()) {
+    PanelRateUs::instance().ShowRateUs();
+  }
   return true;
 }
 

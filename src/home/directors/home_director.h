@@ -44,7 +44,7 @@ class HomeDirector : public Component {
   Ref<PetSkinManager> petSkinManager;
   bool initSetup = false;  // The doll's first refresh is done.
 
-  void Setup() {}
+  void Setup();
 
   // All are ignored while the game is blocked or the house is not ready.
   void OnClickDress();

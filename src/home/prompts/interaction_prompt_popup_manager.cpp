@@ -19,7 +19,7 @@ constexpr int kQuietEvery = 3;
 constexpr float kInNeedBelow = 0.8f;
 
 bool Wants(const BabyInfo& baby, Type type) {
-  if (type == Type::Food) return Destinations::Get().feedBaby && baby.hungryLevel < kInNeedBelow;
+  if (type == Type::Food) return baby.hungryLevel < kInNeedBelow;
   const GameInfoManager& info = *GameInfoManager::Instance();
   const bool hasGame = info.GetMinigame(info.GetBaby(baby.babyName)->miniGame) != nullptr;
   return Destinations::Get().playMinigame && hasGame && baby.boringLevel < kInNeedBelow;

@@ -1,7 +1,9 @@
 #include "home/prompts/need_popup.h"
 
 #include "app/data/game_info_manager.h"
-#include "app/menu/destinations.h"
+#include "app/data/game_info_manager.h"
+#include "home/directors/game_director.h"
+#include "home/directors/home_director.h"
 #include "app/menu/panel_minigames_selector.h"
 #include "app/shell/scene_loader.h"
 #include "engine/ui/ui_image.h"
@@ -27,7 +29,9 @@ void NeedPopup::Setup(NeedPopupType popupType) {
 void NeedPopup::GoToFood() {
   if (SceneLoader::instance->IsSwitching()) return;
   analytics_clicked_interaction_button = true;
-  Destinations::Get().feedBaby(targetBaby->babyName);
+  const Structs::Babies baby = targetBaby->babyName;
+  GameDirector::instance->EnterHouse(true, GameInfoManager::Instance()->GetHouseSceneIndex(baby), baby);
+  HomeDirector::nextQuickAccess = HomeDirector::QuickAccessArea::Food;
   Close();
 }
 

@@ -12,6 +12,7 @@
 #include "home/doll/anim_handler.h"
 #include "home/doll/baby_layer.h"
 #include "home/doll/baby_skin_manager.h"
+#include "home/doll/character_controller.h"
 #include "home/doll/model.h"
 #include "home/doll/vfx_handler.h"
 #include "scenes/props/effects.h"
@@ -138,6 +139,7 @@ void AssembleDoll(Node& doll) {
   model.anim = doll.Add<AnimHandler>();
   model.anim->anim = doll.Add<Animator>(AnimHandler::kGameController);
   model.anim->vfx = model.vfx;
+  doll.Add<CharacterController>().model = model;
 }
 
 }  // namespace

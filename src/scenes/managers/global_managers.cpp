@@ -11,6 +11,8 @@
 #include "core/input/swipe_listener.h"
 #include "core/input/touch_manager.h"
 #include "home/directors/game_director.h"
+#include "home/rewards/coin_gift_popup.h"
+#include "home/tasks/task_manager.h"
 #include "scenes/managers/player_managers.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -37,6 +39,10 @@ void GlobalManagers(Node& root) {
   managers.Assemble("Shell", Shell);
   managers.Assemble("WorldColors", WorldColors);
   AddPlayerManagers(managers);
+
+  managers.GetBelow<TaskManager>()->presentCoins = [persistent = Ref(root)](int coins) {
+    return CoinGiftPopup::Offer(persistent, coins, CoinGiftPopup::PopupType::NoAd, 0, "collect_daily");
+  };
 
   auto& analytics = *managers.GetBelow<AnalyticsManager>();
   analytics.currentWorld = [] { return static_cast<Structs::Worlds>(SceneLoader::instance->currentWorld); };

@@ -19,6 +19,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "home/prompts/interaction_prompt_popup_manager.h"
+#include "home/directors/game_director.h"
+#include "home/hud/panel_game.h"
+#include "scenes/home/home_scene.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/widgets/widgets.h"
 
@@ -35,6 +38,7 @@ void MenuScene(Node& root) {
 
   Node& canvas = director.canvasScalerMenu->node();
   director.panelMain = canvas.Assemble("PanelMain", menu::MainButtons).SetActive(false).Require<PanelMain>();
+  GameDirector::instance->panelGame = AddHouseHud(canvas);
   Group(canvas, "Prompts").Add<InteractionPromptPopupManager>();
   director.panelLobby = canvas.Assemble("PanelLobby", menu::WorldMap).SetActive(false).Require<PanelLobby>();
   director.panelShowResources = canvas.Assemble("Rewards", menu::FlyingRewards).Require<PanelShowResources>();
