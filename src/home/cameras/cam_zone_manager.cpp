@@ -15,7 +15,8 @@ void CamZoneManager::WhenActivated() {
 }
 
 void CamZoneManager::Show(Zones zone, Activities activity) {
-  const auto found = std::ranges::find_if(cams, [=](const CamZone& entry) { return entry.zone == zone && entry.activity == activity; });
+  const auto found = std::ranges::find_if(
+      cams, [=](const CamZone& entry) { return entry.zone == zone && entry.activity == activity; });
   if (found != cams.end()) CameraManager::instance->SetCamera(found->cam);
 }
 

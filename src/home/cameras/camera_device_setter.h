@@ -12,7 +12,9 @@ class CameraDeviceSetter : public Component {
   Ref<Node> posTablet;
 
  private:
-  void WhenActivated() override { node().SetPosition((DeviceManager::instance->isIpad ? posTablet : posPhone)->Position()); }
+  void WhenActivated() override {
+    node().SetPosition((DeviceManager::instance->isIpad ? posTablet : posPhone)->Position());
+  }
 };
 
 }  // namespace bawl

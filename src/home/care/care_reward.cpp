@@ -13,7 +13,8 @@ constexpr int kCoins = 1;
 constexpr int kBonusForAd = 3;
 
 Task<> OfferAndPay(Ref<Node> scene, std::string adPlacement, TaskType task) {
-  const int coins = co_await CoinGiftPopup::Offer(scene, kCoins, CoinGiftPopup::PopupType::BonusForAd, kBonusForAd, adPlacement);
+  const int coins =
+      co_await CoinGiftPopup::Offer(scene, kCoins, CoinGiftPopup::PopupType::BonusForAd, kBonusForAd, adPlacement);
   TaskManager::instance->IncreaseProgress(task);
   PlayerManager::instance->AddMoney(coins);
   PlayerManager::Save();

@@ -154,7 +154,8 @@ Routine ShowerController::DoOpenPipe(float time) {
   co_await Seconds(time);
   EnableShower(false);
   // The child may have walked the doll away while the water ran; it must not be called back to the bathroom.
-  if (std::exchange(_inShower, false)) HomeDirector::instance->pathDirector->MoveTo(Structs::Zones::Bathroom, Structs::Activities::None);
+  if (std::exchange(_inShower, false))
+    HomeDirector::instance->pathDirector->MoveTo(Structs::Zones::Bathroom, Structs::Activities::None);
 }
 
 void ShowerController::EnableShower(bool active) {
@@ -163,7 +164,9 @@ void ShowerController::EnableShower(bool active) {
   active ? static_cast<void>(sound.PlaySfx(SoundBank::shower, true, 1)) : sound.StopClip(SoundBank::shower);
 }
 
-void ShowerController::EnableFoam(bool active) { _spongeParticles->emissionEnabled = _spongeParticles2->emissionEnabled = active; }
+void ShowerController::EnableFoam(bool active) {
+  _spongeParticles->emissionEnabled = _spongeParticles2->emissionEnabled = active;
+}
 
 void ShowerController::ActivateOutlines(bool active) {
   outlineSponge->node().SetActive(active);

@@ -27,7 +27,8 @@ void SleepController::WhenActivated() {
 }
 
 void SleepController::InitDream() {
-  SoundManager::instance->PlayCacadeSfx({SoundBank::voiceGoodNight2.GetClip(), SoundBank::voiceDreamToday.GetClip()}, 1);
+  SoundManager::instance->PlayCacadeSfx({SoundBank::voiceGoodNight2.GetClip(), SoundBank::voiceDreamToday.GetClip()},
+                                        1);
   Doll().anim().JumpToSleep(true);
   StartRoutine(DoSleeping(kTimeToFallAsleep));
   vfx->Play();

@@ -2,6 +2,7 @@
 
 #include "app/data/game_info_manager.h"
 #include "app/player/player_manager.h"
+#include "app/settings/panel_rate_us.h"
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/touch_router.h"
 #include "home/cameras/camera_manager.h"
 #include "home/directors/home_director.h"
-#include "app/settings/panel_rate_us.h"
 #include "home/feeding/feed_controller.h"
 #include "home/feeding/panel_feed.h"
 #include "home/hud/panel_game.h"

@@ -57,7 +57,9 @@ void CharacterController::SetWalkingPath(bool walking) {
   if (std::exchange(_walkingPath, walking) != walking) anim().Walking(walking);
 }
 
-void CharacterController::GainHungry(float amount) { Gain(Stats::HungryLevel, amount, &CharacterController::ShowNewHunger); }
+void CharacterController::GainHungry(float amount) {
+  Gain(Stats::HungryLevel, amount, &CharacterController::ShowNewHunger);
+}
 
 void CharacterController::GainSleep() {
   Gain(Stats::SleepLevel, Tuning().sleepPercentGainPercent, &CharacterController::UpdateSleep);

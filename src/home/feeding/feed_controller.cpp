@@ -72,7 +72,10 @@ Routine FeedController::SetGainHungryDelay(float amount, float delay) {
 
 void FeedController::ReduceBottleScale() {
   if (IsBottle() || !_foodObject) return;
-  Tweens().Scale(*_foodObject, 0, _feedingBottleDisappearTime).SetDelay(kTimeBeforeShrinking).SetEase(_feedingBottleDisappearEase);
+  Tweens()
+      .Scale(*_foodObject, 0, _feedingBottleDisappearTime)
+      .SetDelay(kTimeBeforeShrinking)
+      .SetEase(_feedingBottleDisappearEase);
 }
 
 void FeedController::SetFeedCam() { CameraManager::instance->SetCamera(feedCamera); }

@@ -72,15 +72,17 @@ void PanelFeed::Setup() {
 void PanelFeed::DrawHungryBar() { hungryBarLevel->SetFillAmount(visit::Record().hungryLevel); }
 
 void PanelFeed::FillBar(float value) {
-  FlyIcons(Structs::ResourcesAnimated::TearsBurst, kTearsPerHelping, Beneath(hungryBarLevel->node()), hungryBarLevel->node(), [this, value] {
-    VibrateBar(*hungryBarLevel->node().parent());
-    StartRoutine(DoFill(value, kTimeBeforeFill));
-  });
+  FlyIcons(Structs::ResourcesAnimated::TearsBurst, kTearsPerHelping, Beneath(hungryBarLevel->node()),
+           hungryBarLevel->node(), [this, value] {
+             VibrateBar(*hungryBarLevel->node().parent());
+             StartRoutine(DoFill(value, kTimeBeforeFill));
+           });
   PanelGame& hud = visit::Hud();
   hud.SetTarget(*hud.hungryBar, value);
   if (canGetHappinessGift) getHappinessGift = value >= kFullHunger;
   // The last mouthful can go down after the panel has closed, and must still earn its happiness.
-  if (!IsActive() && std::exchange(getHappinessGift, false)) hud.DoCheckHappinessGift(value, *hud.hungryBar, kTimeBeforeHappiness);
+  if (!IsActive() && std::exchange(getHappinessGift, false))
+    hud.DoCheckHappinessGift(value, *hud.hungryBar, kTimeBeforeHappiness);
 }
 
 Routine PanelFeed::DoFill(float endPos, float delay) {

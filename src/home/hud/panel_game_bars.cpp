@@ -1,6 +1,6 @@
 // PanelGame: how the bars move.
-#include "engine/time.h"
 #include "engine/render/material.h"
+#include "engine/time.h"
 #include "engine/ui/ui_image.h"
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
@@ -20,7 +20,9 @@ constexpr float kTimeBeforeFill = 0.55f;
 
 const Object* PanelGame::TargetBarInfo::barId() const { return bar.Get(); }
 
-float PanelGame::TargetBarInfo::fillAmount() const { return byMat ? bar->material->GetFloat("_FillAmount") : bar->fillAmount(); }
+float PanelGame::TargetBarInfo::fillAmount() const {
+  return byMat ? bar->material->GetFloat("_FillAmount") : bar->fillAmount();
+}
 
 void PanelGame::TargetBarInfo::SetFillAmount(float amount) const {
   byMat ? bar->material->SetFloat("_FillAmount", amount) : bar->SetFillAmount(amount);
@@ -50,10 +52,11 @@ void PanelGame::SetFill(UiImage& bar, float value, bool force) {
   const auto check = [this, &bar, value] { CheckHappinessGift(value, bar); };
   if (!force && !HomeDirector::instance->initSetup) return StartFill(bar, value, 0, check);
 
-  FlyIcons(Structs::ResourcesAnimated::TearsBurst, force ? kTearsAfterPlay : 1, Beneath(bar.node()), bar.node(), [=, this, &bar] {
-    VibrateBar(bar, 0.2f, 10);
-    StartFill(bar, value, kTimeBeforeFill, check);
-  });
+  FlyIcons(Structs::ResourcesAnimated::TearsBurst, force ? kTearsAfterPlay : 1, Beneath(bar.node()), bar.node(),
+           [=, this, &bar] {
+             VibrateBar(bar, 0.2f, 10);
+             StartFill(bar, value, kTimeBeforeFill, check);
+           });
 }
 
 void PanelGame::StartFill(UiImage& bar, float endPos, float delay, Callback onEnd) {
@@ -89,6 +92,8 @@ PanelGame::TargetBarInfo* PanelGame::GetTbi(const UiImage& bar) {
   return found == targets.end() ? nullptr : &*found;
 }
 
-void PanelGame::VibrateBar(UiImage& bar, float duration, float force) { shaker.Shake(*this, *bar.node().parent(), duration, force); }
+void PanelGame::VibrateBar(UiImage& bar, float duration, float force) {
+  shaker.Shake(*this, *bar.node().parent(), duration, force);
+}
 
 }  // namespace bawl

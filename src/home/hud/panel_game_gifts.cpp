@@ -1,6 +1,6 @@
 // PanelGame: from a full need to happiness, and from happiness to a gift.
-#include "app/settings/panel_rate_us.h"
 #include "app/player/player_manager.h"
+#include "app/settings/panel_rate_us.h"
 #include "core/events/events_manager.h"
 #include "engine/render/material.h"
 #include "engine/time.h"
@@ -25,7 +25,9 @@ constexpr float kTimeGiftIsShown = 0.75f;
 HappinessManager& Happiness() { return *PlayerManager::instance->happinessManager; }
 
 // There must be a current gift.
-float ShareOfGift() { return static_cast<float>(Happiness().happinessAmount()) / Happiness().GetCurrentGift()->happinessAmount; }
+float ShareOfGift() {
+  return static_cast<float>(Happiness().happinessAmount()) / Happiness().GetCurrentGift()->happinessAmount;
+}
 
 void Present(const PanelGame::HappinessGift* gift) {
   if (gift) PanelGifts::instance().Setup(*gift, kTimeBeforeGiftPanel);
@@ -34,7 +36,8 @@ void Present(const PanelGame::HappinessGift* gift) {
 }  // namespace
 
 void PanelGame::DoCheckHappinessGift(float level, UiImage& originBar, float delay) {
-  GameDirector::instance->Delay(delay, [hud = Ref(*this), bar = Ref(originBar), level] { hud->CheckHappinessGift(level, *bar); });
+  GameDirector::instance->Delay(
+      delay, [hud = Ref(*this), bar = Ref(originBar), level] { hud->CheckHappinessGift(level, *bar); });
 }
 
 void PanelGame::CheckHappinessGift(float level, UiImage& originBar) {

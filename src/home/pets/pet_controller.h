@@ -14,9 +14,9 @@ class VirtualCamera;
 
 class PetController : public Component {
  public:
-  Ref<PetAnimHandler> anim;  // Of the model that is shown; empty when the doll has no pet.
-  Ref<TweenPath> ball;       // The path is its throw.
-  Ref<Node> ballInitPos;     // Where the ball rests.
+  Ref<PetAnimHandler> anim;                    // Of the model that is shown; empty when the doll has no pet.
+  Ref<TweenPath> ball;                         // The path is its throw.
+  Ref<Node> ballInitPos;                       // Where the ball rests.
   Ref<Node> petBallInitPos, petBallFinishPos;  // Where the fetch starts, and where the ball is picked up.
   Ref<Node> petInitPos, petLookAtPos;          // The pet's own place, and what it faces there.
   Ref<Node> feederPos;

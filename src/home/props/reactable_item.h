@@ -15,8 +15,8 @@ class TweenAnimation;
 
 class ReactableItem : public Interactable {
  public:
-  Ref<Animator> animation;    // Its present clip starts over.
-  Ref<Animator> animator;     // Gets the trigger "tap".
+  Ref<Animator> animation;  // Its present clip starts over.
+  Ref<Animator> animator;   // Gets the trigger "tap".
   Ref<TweenAnimation> tweenAnimation;
   Ref<ParticleSystem> vfx;
   SoundClip audio;

@@ -41,9 +41,11 @@ void CoinCounter::AnimateChange(int change) {
   animationTextPlus->node().SetActive(change > 0);
   animationTextMinus->node().SetActive(change < 0);
   (change > 0 ? animationTextPlus : animationTextMinus)->SetText(fmt::format("{:+}", change));
-  ongoingAnimationSequence = Tweens().Sequence()
-                                 .Append(Tweens().To(AlphaOf(*animationGroup), 0, animationDuration).SetEase(Ease::InQuint))
-                                 .Join(Tweens().To(height, kSinkTo, animationDuration));
+  ongoingAnimationSequence =
+      Tweens()
+          .Sequence()
+          .Append(Tweens().To(AlphaOf(*animationGroup), 0, animationDuration).SetEase(Ease::InQuint))
+          .Join(Tweens().To(height, kSinkTo, animationDuration));
 }
 
 }  // namespace bawl

@@ -14,7 +14,8 @@ constexpr float kPausedTimeScale = 0.000001f;
 
 }  // namespace
 
-Task<int> CoinGiftPopup::Offer(Ref<Node> parent, int baseAmount, PopupType type, int bonusAmount, std::string analyticsSource) {
+Task<int> CoinGiftPopup::Offer(Ref<Node> parent, int baseAmount, PopupType type, int bonusAmount,
+                               std::string analyticsSource) {
   auto& popup = parent->engine().scenes().Instantiate(kTemplate, *parent).Require<CoinGiftPopup>();
   popup.Setup(baseAmount, type, bonusAmount, std::move(analyticsSource));
   co_return co_await Quillon::AsyncUtilities::AwaitEvent(popup.coinGiftChosen);
@@ -44,7 +45,9 @@ Task<> CoinGiftPopup::WatchAd() {
   Close();
 }
 
-void CoinGiftPopup::SetInteractable(bool interactable) { watchAdButton->interactable = closeButton->interactable = interactable; }
+void CoinGiftPopup::SetInteractable(bool interactable) {
+  watchAdButton->interactable = closeButton->interactable = interactable;
+}
 
 void CoinGiftPopup::Close() { node().Destroy(); }
 

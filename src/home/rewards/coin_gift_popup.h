@@ -19,7 +19,8 @@ class CoinGiftPopup : public Component {
   static constexpr const char* kTemplate = "UI/CoinGiftPopup";
 
   // Makes one under `parent` and answers the coins. Await it on a long-lived owner, and they survive the scene.
-  static Task<int> Offer(Ref<Node> parent, int baseAmount, PopupType type, int bonusAmount, std::string analyticsSource);
+  static Task<int> Offer(Ref<Node> parent, int baseAmount, PopupType type, int bonusAmount,
+                         std::string analyticsSource);
 
   int currentAmount = 0;
   int bonusAmount = 0;

@@ -40,12 +40,14 @@ Routine PanelGifts::WaitSetHappinessBar(float delay) {
 }
 
 void PanelGifts::RandomSound() {
-  static constexpr SoundBank::LocalizeAudioClip kPraise[] = {SoundBank::voiceCool2, SoundBank::voiceNice5, SoundBank::voiceLoveIt3};
+  static constexpr SoundBank::LocalizeAudioClip kPraise[] = {SoundBank::voiceCool2, SoundBank::voiceNice5,
+                                                             SoundBank::voiceLoveIt3};
   PlayVoice(random().Pick(kPraise));
 }
 
 void PanelGifts::AcceptButton() {
-  if (visit::Record().hasLetter && visit::Record().showLetter) PanelLetter::instance().Setup(visit::Baby(), kTimeBeforeLetter);
+  if (visit::Record().hasLetter && visit::Record().showLetter)
+    PanelLetter::instance().Setup(visit::Baby(), kTimeBeforeLetter);
   visit::Hud().ShowGiftItem(currentGift);
   visit::Hud().CheckHideGiftBar();
   AnalyticsManager::ReportInteraction("accept_gift");

@@ -9,7 +9,9 @@
 namespace bawl {
 namespace {
 
-MeshRenderer* RendererOf(const HomeSkinSetup::SkinSetup& skin) { return (skin.mesh ? skin.mesh : skin.skinnedMesh).Get(); }
+MeshRenderer* RendererOf(const HomeSkinSetup::SkinSetup& skin) {
+  return (skin.mesh ? skin.mesh : skin.skinnedMesh).Get();
+}
 
 }  // namespace
 

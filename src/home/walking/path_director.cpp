@@ -90,10 +90,16 @@ void PathDirector::ExitEndPoint(Zones zone) {
   Step(GetInitPos(zone), Towards(character->node(), GetInitPos(zone)), point->duration, onStart, onEnd);
 }
 
-void PathDirector::Step(Vec3 place, Quat facing, float duration, std::function<void()> onStart, std::function<void()> onEnd) {
+void PathDirector::Step(Vec3 place, Quat facing, float duration, std::function<void()> onStart,
+                        std::function<void()> onEnd) {
   Node& doll = character->node();
   Tweens().Rotate(doll, facing, duration / 2).SetDelay(kPauseBeforeStep);
-  Tweens().Move(doll, place, duration).SetDelay(kPauseBeforeStep).SetEase(Ease::InOutSine).OnStart(std::move(onStart)).OnComplete(std::move(onEnd));
+  Tweens()
+      .Move(doll, place, duration)
+      .SetDelay(kPauseBeforeStep)
+      .SetEase(Ease::InOutSine)
+      .OnStart(std::move(onStart))
+      .OnComplete(std::move(onEnd));
 }
 
 void PathDirector::EndRequest(bool faceCamera) {
@@ -115,12 +121,14 @@ Routine PathDirector::DoCameraLookAt(float delay) {
 }
 
 PathOnEarth* PathDirector::GetPath(Zones from, Zones to) const {
-  const auto found = std::ranges::find_if(paths, [=](const auto& path) { return path->from == from && path->to == to; });
+  const auto found =
+      std::ranges::find_if(paths, [=](const auto& path) { return path->from == from && path->to == to; });
   return found == paths.end() ? nullptr : found->Get();
 }
 
 EndPointZone* PathDirector::GetEndPoint(Zones zone, Activities activity) const {
-  const auto found = std::ranges::find_if(endPoints, [=](const auto& point) { return point->zone == zone && point->activity == activity; });
+  const auto found = std::ranges::find_if(
+      endPoints, [=](const auto& point) { return point->zone == zone && point->activity == activity; });
   return found == endPoints.end() ? nullptr : found->Get();
 }
 

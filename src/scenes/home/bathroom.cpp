@@ -19,19 +19,42 @@ using enum Room::Motion;
 using Gesture = HintHand::Gesture;
 
 ParticleSettings Lather() {
-  return {.speck = Speck::Puff, .ratePerDistance = 22, .area = Vec3(0.07f), .direction = -kUp, .speed = {0.01f, 0.05f},
-          .lifetime = {1.8f, 2.8f}, .size = {0.13f, 0.22f}, .tilt = {0, 360}, .growIn = 0.06f};
+  return {.speck = Speck::Puff,
+          .ratePerDistance = 22,
+          .area = Vec3(0.07f),
+          .direction = -kUp,
+          .speed = {0.01f, 0.05f},
+          .lifetime = {1.8f, 2.8f},
+          .size = {0.13f, 0.22f},
+          .tilt = {0, 360},
+          .growIn = 0.06f};
 }
 
 ParticleSettings SoapBubbles(float rate, float ratePerDistance, Vec3 area) {
-  return {.speck = Speck::Bubble, .colors = {kWhite, Rgb(0xD8F3FF), Rgb(0xFFE0F0)}, .playsWhenActivated = rate == 0,
-          .rate = rate, .ratePerDistance = ratePerDistance, .area = area, .spread = 35, .speed = {0.15f, 0.35f},
-          .lifetime = {1.5f, 3}, .size = {0.07f, 0.16f}, .sway = 0.06f, .fadeOut = 0.08f};
+  return {.speck = Speck::Bubble,
+          .colors = {kWhite, Rgb(0xD8F3FF), Rgb(0xFFE0F0)},
+          .playsWhenActivated = rate == 0,
+          .rate = rate,
+          .ratePerDistance = ratePerDistance,
+          .area = area,
+          .spread = 35,
+          .speed = {0.15f, 0.35f},
+          .lifetime = {1.5f, 3},
+          .size = {0.07f, 0.16f},
+          .sway = 0.06f,
+          .fadeOut = 0.08f};
 }
 
 ParticleSettings Water(Vec3 area, Vec3 direction, float spread, float rate) {
-  return {.speck = Speck::Drop, .colors = {Rgb(0x86D3FA), Rgb(0xC8EEFF), kWhite}, .rate = rate, .area = area,
-          .direction = direction, .spread = spread, .speed = {1, 1.5f}, .lifetime = 0.55f, .size = {0.05f, 0.09f},
+  return {.speck = Speck::Drop,
+          .colors = {Rgb(0x86D3FA), Rgb(0xC8EEFF), kWhite},
+          .rate = rate,
+          .area = area,
+          .direction = direction,
+          .spread = spread,
+          .speed = {1, 1.5f},
+          .lifetime = 0.55f,
+          .size = {0.05f, 0.09f},
           .gravity = {0, -4.5f, 0}};
 }
 
@@ -40,7 +63,8 @@ OutlineTween& Highlight(Node& prop) {
   const MeshRenderer& own = prop.Require<MeshRenderer>();
   Node& node = prop.AddChild("Highlight").SetActive(false);
   auto& outline = node.Add<OutlineTween>();
-  outline.meshRenderer = node.Add<MeshRenderer>(own.mesh(), MaterialList{std::make_shared<Material>(*own.sharedMaterial())});
+  outline.meshRenderer =
+      node.Add<MeshRenderer>(own.mesh(), MaterialList{std::make_shared<Material>(*own.sharedMaterial())});
   outline.meshRenderer->canMerge = outline.meshRenderer->castShadows = false;
   outline.value = 0.03f;
   outline._effectTime = 0.6f;
@@ -70,7 +94,8 @@ void AddBath(const Room& room) {
   Node& tub = room.Touchable("Bathtub");
   tub.Add<Bathtub>();
   const Vec3 inTub = tub.LocalPosition();
-  room.Point(Structs::Activities::Bath, inTub + kUp * 0.26f, 0.9f, room.Shot("BathView", {1.3f, 1.6f, -4.2f}, {1.3f, 1, 0.85f}));
+  room.Point(Structs::Activities::Bath, inTub + kUp * 0.26f, 0.9f,
+             room.Shot("BathView", {1.3f, 1.6f, -4.2f}, {1.3f, 1, 0.85f}));
 
   auto& bath = room.Marker("Bath", {}).Add<ShowerController>();
   bath.character = room.house.director.character;
@@ -89,7 +114,8 @@ void AddBath(const Room& room) {
 
   Node& shower = room.Touchable("Shower");
   bath.shower = shower;
-  bath._showerPs = AddEffect(shower, "Spray", Water({0.12f, 0.03f, 0.12f}, {-0.9f, -0.35f, -0.35f}, 16, 130), {-0.03f, -0.05f, -0.08f});
+  bath._showerPs = AddEffect(shower, "Spray", Water({0.12f, 0.03f, 0.12f}, {-0.9f, -0.35f, -0.35f}, 16, 130),
+                             {-0.03f, -0.05f, -0.08f});
   bath._waterPs = AddEffect(room.node, "Splashes", Water({0.6f, 0, 0.45f}, kUp, 40, 45), inTub + kUp * 0.52f);
   bath.outlineShower = Highlight(shower);
   AddHint(room, *bath.outlineShower, Gesture::Tap, {});

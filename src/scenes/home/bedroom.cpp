@@ -45,7 +45,9 @@ class Nightfall : public Component {
     dream->Hide(true, 0, nullptr);
   }
 
-  void Light(Color color, float seconds) { Tweens().To(FieldOf(*camera, camera->lighting.color), color, seconds).InRealTime(); }
+  void Light(Color color, float seconds) {
+    Tweens().To(FieldOf(*camera, camera->lighting.color), color, seconds).InRealTime();
+  }
 
   Ref<Camera> camera;
   Ref<Node> quilt;
@@ -70,7 +72,8 @@ PanelDreaming& AddDream(const Room& room, SleepController& sleep) {
   Node& canvas = WorldCanvas(room.node, "DreamCanvas", {-0.3f, 1.3f, 0.2f}, {520, 440}, 1.05f).node();
   auto& dream = MakePanel<PanelDreaming>(Group(canvas, "PanelDreaming"));
   dream.HandleLastPanel = false;
-  FlexibleUIButton& cloud = PictureButton(Popping(Alive(FadingGroup(dream.node(), "Cloud"), {.bob = {0, 12}})).node(), "Dream", "dream_cloud", Fill());
+  FlexibleUIButton& cloud = PictureButton(Popping(Alive(FadingGroup(dream.node(), "Cloud"), {.bob = {0, 12}})).node(),
+                                          "Dream", "dream_cloud", Fill());
   Alive(Picture(cloud.node(), "Icon", "icon_cinema", At({20, 50}, 210)), {.rock = 6});
   OnClick(cloud, sleep, &SleepController::DreamAction);
   return Hidden(dream);
@@ -82,7 +85,8 @@ void FurnishBedroom(const Room& room) {
   Node& carriage = room.Touchable("Carriage");
   carriage.Add<Carriage>();
   const Vec3 mattress = carriage.LocalPosition() + kUp * 0.5f;
-  EndPointZone& bed = room.Point(Structs::Activities::Sleep, mattress, 0.9f, room.Shot("SleepView", {-1, 2.6f, -3.6f}, {-1.05f, 0.88f, 0.85f}));
+  EndPointZone& bed = room.Point(Structs::Activities::Sleep, mattress, 0.9f,
+                                 room.Shot("SleepView", {-1, 2.6f, -3.6f}, {-1.05f, 0.88f, 0.85f}));
   // Lying across the picture with her face to the child.
   bed.copyRotation = true;
   bed.node().SetLocalEuler({0, 90, 0});

@@ -68,7 +68,9 @@ void AddResident(House& house) {
 // The doll swings a little towards the camera on its way, to pass in front of the toys.
 void AddPath(PathDirector& director, const RoomPlan& from, const RoomPlan& to) {
   Node& node = director.node().AddChild(ToString(from.zone) + "To" + ToString(to.zone));
-  const auto at = [&](float share, float swing) { return kDollsPlace + Vec3(std::lerp(from.x, to.x, share), 0, -swing); };
+  const auto at = [&](float share, float swing) {
+    return kDollsPlace + Vec3(std::lerp(from.x, to.x, share), 0, -swing);
+  };
   auto& path = node.Add<PathOnEarth>();
   path.pathDirector = director;
   path.from = from.zone;
@@ -107,7 +109,8 @@ void DefineHomes(Scenes& scenes) {
     scenes.DefineStaged(SceneLoader::HomeScene(index), std::bind_front(HomeScene, index, std::string(style)));
   }
   for (const auto& member : kMembers<Structs::Pets>) {
-    scenes.DefineTemplate(PetSkinManager::TemplateOf(member.value), [pet = member.value](Node& root) { AddPet(root, pet); });
+    scenes.DefineTemplate(PetSkinManager::TemplateOf(member.value),
+                          [pet = member.value](Node& root) { AddPet(root, pet); });
   }
   scenes.DefineTemplate(PanelFeed::TemplatePath(), FeedingPanel);
   scenes.DefineTemplate(PanelGifts::TemplatePath(), GiftPanel);

@@ -69,7 +69,8 @@ void Room::Toy(std::string_view piece, Motion motion, SoundClip sound, Speck spe
   burst.burst = 9;
 
   auto& item = toy.Add<ReactableItem>();
-  item.tweenAnimation = toy.Add<TweenAnimation>([&toy, motion](Tweener tweens) -> Tween& { return Play(tweens, toy, motion); });
+  item.tweenAnimation =
+      toy.Add<TweenAnimation>([&toy, motion](Tweener tweens) -> Tween& { return Play(tweens, toy, motion); });
   item.vfx = AddEffect(toy, "Specks", burst, renderer.mesh()->bounds().Center() - kForward * 0.15f);
   item.audio = sound;
 }

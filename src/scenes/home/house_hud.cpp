@@ -22,7 +22,8 @@ UiImage& Gauge(PanelGame& hud, Node& parent, const char* name, const char* icon,
   return fill;
 }
 
-void NeedBar(PanelGame& hud, int slot, const char* name, const char* icon, Tint tint, Ref<UiImage>& bar, Ref<UiImage>& warning) {
+void NeedBar(PanelGame& hud, int slot, const char* name, const char* icon, Tint tint, Ref<UiImage>& bar,
+             Ref<UiImage>& warning) {
   Node& place = Group(hud.panelTop->node(), name, At(kTopCenter, {(slot - 1.5f) * kNeedSpacing - 50, -84}, {206, 76}));
   warning = Hidden(Alive(Picture(place, "Warning", "capsule", Fill(-14)), {.breathe = 0.05f, .period = 0.8f}));
   warning->color = Rgb(0xFF5A6E);
@@ -32,7 +33,8 @@ void NeedBar(PanelGame& hud, int slot, const char* name, const char* icon, Tint 
 void TopBar(PanelGame& hud, Node& screen) {
   hud.panelTop = UiRect::Of(Group(screen, "Top"));
   Node& top = hud.panelTop->node();
-  OnClick(RoundButton(top, "Home", "icon_home", Tint::Orange, At(kTopLeft, {108, -102}, 170)), hud, &PanelGame::OnClickHome);
+  OnClick(RoundButton(top, "Home", "icon_home", Tint::Orange, At(kTopLeft, {108, -102}, 170)), hud,
+          &PanelGame::OnClickHome);
   Picture(top, "Tray", "capsule", At(kTopCenter, {-74, -86}, {4 * kNeedSpacing + 44, 140})).color.a = 0.8f;
   NeedBar(hud, 0, "Hunger", "icon_food", Tint::Pink, hud.hungryBar, hud.hungryBG);
   NeedBar(hud, 1, "Hygiene", "icon_bath", Tint::Blue, hud.hygienneBar, hud.hygienneBG);
@@ -45,9 +47,11 @@ void TopBar(PanelGame& hud, Node& screen) {
 void BottomBar(PanelGame& hud, Node& screen) {
   hud.panelBottom = UiRect::Of(Group(screen, "Bottom"));
   // Slots count from the left corner, and negative ones from the right.
-  const auto action = [&](int slot, const char* name, const char* icon, Tint tint, void (PanelGame::*handler)()) -> UiImage& {
+  const auto action = [&](int slot, const char* name, const char* icon, Tint tint,
+                          void (PanelGame::*handler)()) -> UiImage& {
     const float inset = 125 + (std::abs(slot) - 1) * kButtonSpacing;
-    const Placement place = slot > 0 ? At(kBottomLeft, {inset, 118}, kButton) : At(kBottomRight, {-inset, 118}, kButton);
+    const Placement place =
+        slot > 0 ? At(kBottomLeft, {inset, 118}, kButton) : At(kBottomRight, {-inset, 118}, kButton);
     return *OnClick(RoundButton(hud.panelBottom->node(), name, icon, tint, place), hud, handler).image();
   };
   hud.foodButton = action(1, "Food", "icon_food", Tint::Pink, &PanelGame::OnClickFood);
@@ -59,7 +63,8 @@ void BottomBar(PanelGame& hud, Node& screen) {
   hud.minigameIcon = hud.minigameButton->node().At("Icon").Require<UiImage>();
 }
 
-UiRect& Arrow(PanelGame& hud, Node& screen, const char* name, const char* icon, Vec2 edge, void (PanelGame::*handler)()) {
+UiRect& Arrow(PanelGame& hud, Node& screen, const char* name, const char* icon, Vec2 edge,
+              void (PanelGame::*handler)()) {
   Node& slider = Group(screen, std::string(name) + "Arrow", {edge, edge, kCenter, {0, -20}, Vec2(0)});
   OnClick(RoundButton(slider, name, icon, Tint::Pink, At({edge.x == 0 ? 46 : -46, 0}, 156)), hud, handler);
   return UiRect::Of(slider);

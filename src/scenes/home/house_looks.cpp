@@ -34,15 +34,18 @@ constexpr int kSharedLooks = 7;  // The last two belong with their own houses.
 
 void Repaint(Material& material, const Look& look, Resources& resources) {
   if (material.name == "Wallpaper") {
-    material.SetTexture("_MainTex", resources.Load<Texture>(std::string("textures/house/wall_") + look.wallpaper + ".png"));
+    material.SetTexture("_MainTex",
+                        resources.Load<Texture>(std::string("textures/house/wall_") + look.wallpaper + ".png"));
     return;
   }
-  const std::map<std::string, uint32_t> tints{{"Dado", look.dado}, {"Accent", look.accent}, {"Fabric", look.fabric}, {"Rug", look.rug}};
+  const std::map<std::string, uint32_t> tints{
+      {"Dado", look.dado}, {"Accent", look.accent}, {"Fabric", look.fabric}, {"Rug", look.rug}};
   material.SetColor("_MainColor", Rgb(tints.at(material.name)));
 }
 
 bool IsPaintable(const std::shared_ptr<Material>& material) {
-  return material->name == "Wallpaper" || material->name == "Dado" || material->name == "Accent" || material->name == "Fabric" || material->name == "Rug";
+  return material->name == "Wallpaper" || material->name == "Dado" || material->name == "Accent" ||
+         material->name == "Fabric" || material->name == "Rug";
 }
 
 std::vector<HomeSkinSetup::SkinSetup> SkinsFor(const Look& look, Node& scene) {

@@ -45,7 +45,9 @@ ParticleSystem& Confetti(Node& parent) {
 }
 
 FlexibleUIButton& AcceptButton(Node& window) {
-  Node& holder = Alive(FadingGroup(window, "Beckon", At(kBottomCenter, {0, 20}, kButton)), {.breathe = 0.05f, .period = 1.2f}).node();
+  Node& holder =
+      Alive(FadingGroup(window, "Beckon", At(kBottomCenter, {0, 20}, kButton)), {.breathe = 0.05f, .period = 1.2f})
+          .node();
   return RoundButton(holder, "Accept", "icon_check", Tint::Green, Fill());
 }
 
@@ -111,9 +113,11 @@ void CoinGift(Node& root) {
   popup.watchAdPrompt = Words(window, "CoinGiftWatchAd", TextStyle::Note, At({0, -110}, {780, 80}));
 
   Node& choices = Row(window, "Choices", At({0, -250}, {800, 190}), 40);
-  popup.closeButton = OnClick(RoundButton(choices, "Take", "icon_check", Tint::Green, At({0, 0}, kButton)), popup, &CoinGiftPopup::OnCloseButtonClicked);
+  popup.closeButton = OnClick(RoundButton(choices, "Take", "icon_check", Tint::Green, At({0, 0}, kButton)), popup,
+                              &CoinGiftPopup::OnCloseButtonClicked);
   // With no ad on offer, the coin itself can be picked up too.
-  popup.acceptButton = OnClick(PictureButton(window, "Accept", "", At({0, 90}, 420)), popup, &CoinGiftPopup::OnCloseButtonClicked);
+  popup.acceptButton =
+      OnClick(PictureButton(window, "Accept", "", At({0, 90}, 420)), popup, &CoinGiftPopup::OnCloseButtonClicked);
   FlexibleUIButton& watch = WideButton(choices, "Watch", "icon_video", "", Tint::Purple, At({0, 0}, {440, 170}));
   popup.watchAdButton = OnClick(watch, popup, &CoinGiftPopup::OnWatchButtonClicked);
   UiRect::Of(watch.node().At("Icon")).Place(At({-125, 4}, 100));

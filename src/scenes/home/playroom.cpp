@@ -53,7 +53,8 @@ TweenPath& AddThrow(Node& ball, Vec3 from, Vec3 to) {
   auto& path = ball.SetPosition(from).Add<TweenPath>();
   for (int step = 0; step <= kSteps; ++step) {
     const float share = static_cast<float>(step) / kSteps;
-    path.waypoints.push_back(glm::mix(from, to, share) + kUp * (1.1f * (1 - share) * std::abs(std::sin(3 * kPi * share * std::sqrt(share)))));
+    path.waypoints.push_back(glm::mix(from, to, share) +
+                             kUp * (1.1f * (1 - share) * std::abs(std::sin(3 * kPi * share * std::sqrt(share)))));
   }
   path.duration = 1.5f;
   path.ease = Ease::OutSine;

@@ -42,7 +42,8 @@ class Pacing : public Component {
       const TweenPath& path = *paths->currentPath->tweenPath;
       Pace(Spline(path.waypoints).Length() / path.duration / kToddlingSpeed, path.duration);
     });
-    ListenWhileActive(EventsManager::OnCompletePath, [this](Zones, Zones, Activities) { Pace(1, VirtualCamera().blendTime); });
+    ListenWhileActive(EventsManager::OnCompletePath,
+                      [this](Zones, Zones, Activities) { Pace(1, VirtualCamera().blendTime); });
     for (auto* starts : {&EventsManager::OnPlayEnterPoint, &EventsManager::OnPlayExitPoint}) {
       kFoodPoint.Listen(*this, *starts, [this] { paths->character->SetWalkingPath(true); });
     }
