@@ -10,6 +10,7 @@
 #include "app/world/world_controller.h"
 #include "core/events/events_manager.h"
 #include "engine/ui/label.h"
+#include "home/directors/game_director.h"
 #include "home/prompts/interaction_prompt_popup_manager.h"
 #include "tests/app/menu/island_test.h"
 
@@ -137,8 +138,6 @@ TEST_F(MenusTest, TheSelectorOpensAgainAndStartsTheGameOfTheCellsHost) {
 
 TEST_F(MenusTest, PromptsComeOnTwoArrivalsInThreeAndOnlyForADollTheyCanHelp) {
   OfferMinigames({Structs::MiniGames::Cake});
-  std::vector<Babies> fed;
-  Destinations::Get().feedBaby = [&](Babies doll) { fed.push_back(doll); };
   // Everyone is bored, but only Pimbra has a game; only a doll with none is hungry.
   for (BabyInfo& doll : player().babyManager->babies) {
     doll.boringLevel = 0;
@@ -150,11 +149,18 @@ TEST_F(MenusTest, PromptsComeOnTwoArrivalsInThreeAndOnlyForADollTheyCanHelp) {
   for (int arrival = 0; arrival < 18; ++arrival) {
     InteractionPromptPopupManager::Instance()->TryShowPopup();
     shown += InteractionPromptPopupManager::Instance()->node().ChildCount() ? 'x' : '.';
-    Play("wait 0.5\nmaybe tap NeedPopup/Feed\nmaybe tap NeedPopup/Play");
+    Play("wait 0.5\nmaybe tap NeedPopup/Play\nmaybe tap NeedPopup/Close");
   }
   EXPECT_EQ(shown, "xx.xx.xx.xx.xx.xx.");
-  EXPECT_THAT(fed, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Babies::Yolpa)));
   EXPECT_THAT(played, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Babies::Pimbra)));
+
+  for (BabyInfo& doll : player().babyManager->babies) doll.boringLevel = 1;
+  for (int arrival = 0; arrival < 18 && !SceneLoader::instance->IsSwitching(); ++arrival) {
+    InteractionPromptPopupManager::Instance()->TryShowPopup();
+    Play("wait 0.5\nmaybe tap NeedPopup/Feed");
+  }
+  Play("until touchable PanelFeed/Bottle");
+  EXPECT_EQ(GameDirector::instance->idBaby, Babies::Yolpa);
 }
 
 using FirstRunTest = PlayTest;
