@@ -14,10 +14,10 @@ constexpr float kCapThickness = 0.024f;
 // Combed from the crown down to the hairline, where it rounds off into the skin.
 Shape Cap() {
   const Track<float> hairline{{0, 47}, {35, 52}, {68, 78}, {84, 88}, {108, 118}, {180, 136}};
-  return Surface(48, 9, [&](float u, float v) {
-    const float around = 180 - 360 * u, combed = 1 - v * v;
+  return Surface(48, 12, [&](float u, float v) {
+    const float around = 180 - 360 * u, combed = 1 - std::pow(v, 1.4f);
     const float grooves = .005f * std::cos(glm::radians(around * 12)) * combed;
-    const float lip = std::min(1.0f, v / .2f);
+    const float lip = std::min(1.0f, v / .17f);
     return SkullPoint(around, hairline(std::abs(around)) * combed,
                       (kCapThickness + grooves + .012f) * lip * (2 - lip) - .012f);
   });

@@ -240,7 +240,7 @@ Shape GemCrown() {
     return Compass(-360 * u) * (.19f + .3f * v * peak) + kUp * (v * peak);
   };
   Shape crown = (Surface(36, 2, wall).TwoSided() + Ring(.195f, .028f).At(0, .01f, 0)).Paint(kGold).With(Glossy());
-  crown += Ball(.026f).At(0, .265f, .268f).Around(6).Paint(kTrim).With(Glossy()) + Dome(.18f, .17f).Paint(kMain);
+  crown += Ball(.026f).At(0, .265f, .268f).Around(6).Paint(kTrim).With(Glossy()) + Dome(.19f, .23f).Paint(kMain);
   crown += Emblem(Motif::Gem, .045f, kAccent).Turn(15, 0, 0).At(0, .11f, .232f).Around(6);
   return Perched(crown + Emblem(Motif::Gem, .1f, kAccent).Scale(1, 1, 1.7f).At(0, .3f, 0), -7).At(0, -.03f, 0);
 }
