@@ -251,7 +251,8 @@ Clip Eat() {
 
 Clip Drink() {
   const Vec3 atMouth(.11f, .675f, .315f);
-  const Pose sip{.chest = {-14, 0, 0},
+  // Turned aside a little, so that the bottle is not seen end on.
+  const Pose sip{.chest = {-14, 38, 0},
                  .right = atMouth,
                  .left = {.085f, .66f, .34f},
                  .tip = 72,

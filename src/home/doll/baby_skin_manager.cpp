@@ -9,8 +9,7 @@
 #include "engine/scene/node.h"
 #include "home/directors/game_director.h"
 #include "home/doll/addon_item.h"
-#include "home/doll/model.h"
-#include "home/doll/vfx_handler.h"
+#include "home/doll/character_controller.h"
 #include "home/dresser/dresser_baby.h"
 #include "platform/log.h"
 
@@ -68,8 +67,12 @@ void BabySkinManager::SetSkin(Babies newSkin, bool tusselleMinigame) {
 
 void BabySkinManager::RefreshSkin() {
   SetSkin(skin, _tusselleMinigame);
-  const bool shownClean = DresserBaby::instance && DresserBaby::instance->photo;
-  model->vfx->SetDirty(shownClean ? 1 : Record().dirtyLevel);
+  auto& character = node().Require<CharacterController>();
+  if (DresserBaby::instance && DresserBaby::instance->photo) {
+    character.SetDirtyLevel(1);
+  } else {
+    character.UpdateDirty();
+  }
 }
 
 void BabySkinManager::Dress() {

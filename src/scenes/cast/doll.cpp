@@ -39,14 +39,14 @@ ParticleSettings Whiffs() {
           .colors = {Rgb(0xB9C77A, 0.75f), Rgb(0xC9A27C, 0.75f)},
           .playsWhenActivated = false,
           .rate = 4,
-          .area = {0.48f, 0.2f, 0.25f},
+          .area = {0.55f, 0.2f, 0.02f},
           .spread = 20,
           .speed = {0.2f, 0.35f},
           .lifetime = {1.3f, 1.9f},
-          .size = {0.13f, 0.2f},
+          .size = {0.1f, 0.15f},
           .spin = {-40, 40},
           .sway = 0.06f,
-          .endSize = 1.5f};
+          .endSize = 1.5f, .followsNode = true};
 }
 
 ParticleSettings NoteTrail() {
@@ -105,7 +105,7 @@ VfxHandler& AddVfx(Node& doll, const BabySkinManager& skin) {
   auto& vfx = doll.Add<VfxHandler>();
   vfx.tears = doll.At("Skull").AddChild("Tears", {0, -0.04f, 0.24f}).SetActive(false);
   for (float side : {-1.0f, 1.0f}) AddEffect(*vfx.tears, "Drops", Teardrops(side), {side * 0.2f, 0, 0});
-  vfx.dirty = AddEffect(doll.At("Chest"), "Whiffs", Whiffs(), {0, 0.2f, 0});
+  vfx.dirty = AddEffect(doll.At("Chest"), "Whiffs", Whiffs(), {0, 0.2f, -0.2f});
   vfx.pacifierMouth = doll.At("PacifierMouth");
   vfx._dummyHand = doll.At("DummyHand");
   vfx._dummyMouth = doll.At("DummyMouth");

@@ -104,11 +104,12 @@ vec3 Soil(vec3 albedo) {
   vec3 p = vObject * 5.5 + vec3(0.3, 0.1, 0.45);
   p += 0.018 * sin(p.yzx * 19.0);
   vec3 chance = fract(sin(floor(p) * mat3(1.3, 3.1, 7.4, 2.7, 1.8, 2.4, 1.1, 5.7, 1.2)) * 43.7);
-  float radius = smoothstep(0.02, 0.26, _TextureSwitchAmount) * (0.34 + 0.1 * chance.x);
-  float splash = smoothstep(0.0, 0.06, radius - length(fract(p) - 0.45 - 0.1 * chance));
+  // Each splash has its own moment to appear, so a little dirt is a few of them and not a rash.
+  float radius = smoothstep(0.02, 0.14, _TextureSwitchAmount - 0.55 * chance.z) * (0.32 + 0.12 * chance.x);
+  float splash = smoothstep(0.0, 0.1, radius - length(fract(p) - 0.45 - 0.1 * chance));
   // On skin that is no lighter than mud it is darker still, or it would not show.
   vec3 mud = kMud * (1.0 - 0.5 * vFinish.y * smoothstep(0.8, 0.55, albedo.g));
-  return mix(albedo, mud, splash * min(_TextureSwitchIntensity * 1.6, 1.0));
+  return mix(albedo, mud, splash * min(_TextureSwitchIntensity * 1.4, 1.0));
 }
 
 vec4 Shade(Surface s) {
