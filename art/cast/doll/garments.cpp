@@ -107,7 +107,8 @@ Shape Blouse(Motif motif) {
 Shape Waistcoat(Motif motif) {
   const Shape front = Bodice().PaintWhere(clay::Egg({0, .6f, .15f}, {.085f, .15f, .2f}), kTrim);
   return On(Joint::Chest, front + Buttons(1, .42f, kTopLift).Paint(kAccent) +
-                              OnTorso(Emblem(motif, .036f, kAccent), -36, .46f, kTopLift + .006f)) + LongSleeves().Paint(kTrim);
+                              OnTorso(Emblem(motif, .036f, kAccent), -36, .46f, kTopLift + .006f)) +
+         LongSleeves().Paint(kTrim);
 }
 
 Shape Puffer(Motif motif) {
@@ -124,7 +125,8 @@ Shape Cape(Motif motif) {
     const float radius = .13f + .27f * std::sqrt(fall) + .014f * fall * std::cos(u * 10 * kPi);
     return Compass(degrees) * radius + Vec3(0, .6f - .43f * fall, -.02f);
   });
-  return On(Joint::Chest, Bodice() + cloth.Paint(kAccent).TwoSided() + Neckline(.02f).Paint(kAccent) + Badge(motif)) + ShortSleeves();
+  return On(Joint::Chest, Bodice() + cloth.Paint(kAccent).TwoSided() + Neckline(.02f).Paint(kAccent) + Badge(motif)) +
+         ShortSleeves();
 }
 
 // --- Shoes -----------------------------------------------------------------------------------------------------------

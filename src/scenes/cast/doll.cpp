@@ -46,7 +46,8 @@ ParticleSettings Whiffs() {
           .size = {0.1f, 0.15f},
           .spin = {-40, 40},
           .sway = 0.06f,
-          .endSize = 1.5f, .followsNode = true};
+          .endSize = 1.5f,
+          .followsNode = true};
 }
 
 ParticleSettings NoteTrail() {
