@@ -68,6 +68,7 @@ const std::map<std::string_view, ScriptRunner::Command> ScriptRunner::kCommands 
     {"include",  {1, [](ScriptRunner& r, Words w) { r.RunFile(r.folder / w[0]); }}},
     {"monkey",   {1, [](ScriptRunner& r, Words w) { r.monkey.Play(Number(w[0])); }}},
     {"shot",     {1, [](ScriptRunner& r, Words w) { r.session.SaveScreenshot(w[0]); }}},
+    {"where",    {1, [](ScriptRunner& r, Words w) { const IVec2 at(r.Reach(w[0])); r.output << at.x << " " << at.y << std::endl; }}},
     {"list",     {0, [](ScriptRunner& r, Words)   { r.List(); }}},
     {"stats",    {0, [](ScriptRunner& r, Words)   { r.output << r.session.TakeStats() << std::endl; }}},
 };

@@ -109,6 +109,7 @@ void FlyingRewards(Node& root) {
   panel.barrelBurstTemplate = RewardTemplate(root, "icon_barrel");
 
   panel.getResourcesVFX = AddEffect(root, "Stars", effects::StarBurst());
+  panel.getResourcesVFX->settings.burst = 5;  // A bath sets it off several times a second.
   panel.getResourcesVFX->node().SetLocalScale(kBurstScale);
   panel.getResourcesVFX->stage = PaintStage::OverAll;
   panel.getResourcesVFX->sortingOrder = kLoadingOrder - 2;
