@@ -108,7 +108,7 @@ void AddFloorToys(Piece& room, HouseStyle style) {
                 left);
     room.Attach({"Penguin", Penguin()}, right, {0, 15, 0});
   } else {
-    room.Attach({"Cargo", Barrel().Scale(2.2f) + PaperBoat(kSky).At(0.38f, 0, -0.2f)}, left);
+    room.Attach({"Cargo", Barrel().Scale(3.4f) + PaperBoat(kSky).At(0.38f, 0, -0.2f)}, left);
     room.Attach({"Drum", Drum()}, right);
   }
   room.Attach({"Blocks", Blocks()}, {2.35f, 0, 0.6f}, {0, -20, 0});
@@ -133,7 +133,7 @@ Piece Playroom(HouseStyle style) {
   room.Attach({"Plant", PottedPlant(1)}, {2.41f, 1.24f, kWallZ - 0.14f});
 
   room.Add(Pouffe().At(-1.75f, 0, 0));
-  room.Attach({"Pacifier", BigPacifier()}, {-1.75f, 0.48f, 0}, {0, -15, 0}).apart = true;
+  room.Attach({"Pacifier", BigPacifier().Scale(1.15f)}, {-1.75f, 0.45f, 0}, {0, -15, 0}).apart = true;
   room.Attach({"Feeder", PetBowl()}, {-1.1f, 0, 0});
   room.Attach({"Speaker", Speaker()}, {1.95f, 0, 0.05f}, {0, 18, 0}).hidden = true;
   room.Attach(

@@ -10,6 +10,7 @@ constexpr float kFloorDepth = 5;
 constexpr float kPartitionDepth = 0.8f;
 constexpr float kEndWallLength = 2.6f;
 constexpr float kEndWallTurn = 40;
+constexpr float kFlagScale = 2.8f;
 
 // A stretch of wall in the xy plane, with its rail and its skirting board.
 Shape Wall(float width, Flooring flooring) {
@@ -131,10 +132,10 @@ void AddWindow(Piece& room, HouseStyle style, Vec2 at, bool night) {
 
 void AddRug(Piece& room, Vec3 at, float radius) {
   const Shape weave = Disc(radius).Projected(kRight / (2 * radius), kForward / (2 * radius), Vec2(0.5f));
-  const Shape rug = Ring(radius, 0.03f).Paint(kMilk).With(Matte()) +
-                    weave.With(Backdrop("textures/house/rug.png").Named("Rug").Tint(0x98EED6));
-  // Apart, or the floor just beneath it would darken it.
-  Piece& piece = room.Attach({"Rug", rug}, at + kUp * 0.012f);
+  room.Find("Shell").Add(Ring(radius, 0.03f).Paint(kMilk).With(Matte()).At(at + kUp * 0.012f));
+  // Apart, or its own hem and the floor just beneath would darken it.
+  const Finish wool = Backdrop("textures/house/rug.png").Named("Rug").Tint(0x98EED6);
+  Piece& piece = room.Attach({"Rug", weave.With(wool)}, at + kUp * 0.012f);
   piece.apart = true;
   piece.castsShadows = false;
 }
@@ -142,7 +143,7 @@ void AddRug(Piece& room, Vec3 at, float radius) {
 Shape Garland(HouseStyle style, float fromX, float toX, float height) {
   const float z = kWallZ - 0.06f;
   const int count = static_cast<int>((toX - fromX) / 0.3f);
-  if (style == HouseStyle::Cabin) return Bunting({fromX, height, z}, {toX, height, z}, count + 2);
+  if (style == HouseStyle::Cabin) return Bunting(kRight * fromX / kFlagScale, kRight * toX / kFlagScale, count + 2).Scale(kFlagScale).At(0, height + 0.1f, z);
 
   const auto at = [&](float share) {
     return Vec3(std::lerp(fromX, toX, share), height - 0.7f * share * (1 - share), z);

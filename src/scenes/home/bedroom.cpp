@@ -16,7 +16,7 @@ namespace {
 using enum Room::Motion;
 using namespace widgets;
 
-const Color kNightLight = Rgb(0xDDD8FF);
+const Color kNightLight = Rgb(0xE6E0FF);
 constexpr float kTimeToLieDown = 1.7f;
 
 // Dims the light, tucks the doll in and lets it dream, for as long as it sleeps.

@@ -19,23 +19,24 @@ struct Look {
 
 // clang-format off
 constexpr Look kLooks[] = {
-    {Pimbra,   "clouds",   0xDFD1FA, 0xA9E6D4, 0xFFDD75, 0x98EED6},
+    {Pimbra,   "clouds",   0xDFD1FA, 0xA9E6D4, 0xFFDD75, 0xA8F5DF},
     {Tusselle, "hearts",   0xFFD0E2, 0xC6ADF7, 0xFF9FC0, 0xFFC2DA},
     {Zibbet,   "acorns",   0xFFE9B8, 0xFFB088, 0x9ADF9A, 0xFFE28F},
     {Yolpa,    "daisies",  0xC9F0C4, 0x9FDFA2, 0xFFAE9C, 0xB7E8FF},
     {Wrenaby,  "gems",     0xC5EFF0, 0xFFA3C8, 0xBFA6F5, 0xD8C4FF},
     {Selkwyn,  "balloons", 0xFFDCC8, 0xFFD966, 0xFF9A85, 0xFFBFAE},
     {Ismerel,  "shells",   0xDCCFFA, 0x7FDDD6, 0xFFB3CE, 0xFFD3E2},
-    {Brimmory, "ice",      0xE2D8FF, 0x9CC4FA, 0xFFA9B8, 0xE0D0FF},
-    {Kivvia,   "cabin",    0xA9D5F7, 0x7FB6F5, 0xFF8F8F, 0xFFB4A6},
+    {Brimmory, "ice",      0xE2D8FF, 0x9CC4FA, 0xFFA9B8, 0xEBDFFF},
+    {Kivvia,   "cabin",    0xA9D5F7, 0x7FB6F5, 0xFF8F8F, 0xFFD2C4},
 };
 // clang-format on
 constexpr int kSharedLooks = 7;  // The last two belong with their own houses.
 
 void Repaint(Material& material, const Look& look, Resources& resources) {
   if (material.name == "Wallpaper") {
-    material.SetTexture("_MainTex",
-                        resources.Load<Texture>(std::string("textures/house/wall_") + look.wallpaper + ".png"));
+    const auto paper = resources.Load<Texture>(std::string("textures/house/wall_") + look.wallpaper + ".png");
+    if (paper) paper->repeats = paper->mipmaps = true;
+    material.SetTexture("_MainTex", paper);
     return;
   }
   const std::map<std::string, uint32_t> tints{

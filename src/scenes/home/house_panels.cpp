@@ -85,7 +85,7 @@ void LetterPanel(Node& root) {
   panel.lettersSetup = ReadData<LettersSetupInfo>(panel.resources());
   Raise(root, kPopupOrder);
   Shade(root);
-  Node& letter = Group(root, "Letter", At({0, 20}, {1240, 780})).SetLocalEuler({0, 0, 2});
+  Node& letter = Group(root, "Letter", At({0, 20}, {1240, 780}));
   letter.Add<PopIn>(0.7f);
   panel.colorBorder = Picture(letter, "Border", "rounded");
   panel.meshImageColor = Group(letter, "Paper", Fill(30)).Add<MeshImage>();

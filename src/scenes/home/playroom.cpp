@@ -62,7 +62,7 @@ TweenPath& AddThrow(Node& ball, Vec3 from, Vec3 to) {
 }
 
 void AddPet(const Room& room) {
-  const Vec3 home(1.3f, 0.012f, -0.1f), ballHome(1.95f, 0.14f, 0.05f), landing(3.3f, 0.14f, -1.1f);
+  const Vec3 home(1.3f, 0.012f, -0.1f), ballHome(1.95f, 0.14f, 0.05f), landing(3.1f, 0.14f, -0.35f);
   Node& carrier = room.house.scene.AddChild("Pet", home);
   auto& pet = carrier.Add<PetController>();
   pet.petInitPos = room.Marker("PetHome", home);
@@ -75,9 +75,9 @@ void AddPet(const Room& room) {
   pet.ball = AddThrow(room.Touchable("Ball"), ballHome, landing);
   pet.ballInitPos = room.Marker("BallHome", ballHome);
   pet.petBallInitPos = room.Marker("FetchStart", {1.62f, 0, -0.15f});
-  pet.petBallFinishPos = room.Marker("FetchEnd", {3.02f, 0, -0.93f});
+  pet.petBallFinishPos = room.Marker("FetchEnd", {2.8f, 0, -0.3f});
   pet.roomCam = room.view();
-  pet.ballCam = room.Shot("FetchView", {1.7f, 1.7f, -5.6f}, {1.7f, 0.55f, -0.3f});
+  pet.ballCam = room.Shot("FetchView", {1.6f, 1.9f, -6.4f}, {1.6f, 0.7f, -0.3f});
 
   auto& skins = carrier.Add<PetSkinManager>();
   skins.pet = pet;

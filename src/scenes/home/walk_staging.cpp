@@ -16,8 +16,10 @@ using Structs::Activities;
 using Structs::Zones;
 
 constexpr float kTurnEagerness = 11;
+constexpr float kTurnToCamera = 28;
+constexpr float kHighestRug = 0.1f;
 
-// Follows its parent's rotation a moment late.
+// Follows its parent's rotation a moment late, and never quite in profile, where a hood would hide the face.
 class LaggingTurn : public Component {
   void WhenActivated() override {
     shown = node().parent()->Rotation();
@@ -25,7 +27,10 @@ class LaggingTurn : public Component {
   }
 
   void Follow() {
-    shown = glm::slerp(shown, node().parent()->Rotation(), 1 - std::exp(-kTurnEagerness * time().Delta()));
+    const Node& doll = *node().parent();
+    const bool onFloor = doll.Position().y < kHighestRug;
+    const Quat wanted = FromEuler({0, onFloor ? kTurnToCamera * doll.Forward().x : 0, 0}) * doll.Rotation();
+    shown = glm::slerp(shown, wanted, 1 - std::exp(-kTurnEagerness * time().Delta()));
     node().SetRotation(shown);
   }
 
