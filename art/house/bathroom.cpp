@@ -87,8 +87,6 @@ Shape Stool(float height) {
          Rod({0.11f, height - 0.05f, 0}, {0.17f, 0.02f, 0}, 0.025f).Paint(kMilk).Around(3);
 }
 
-}  // namespace
-
 Piece Bathroom(HouseStyle style) {
   const Detail toyLike(0.72f);
   Piece room = RoomShell("Bathroom", style, Flooring::Tiles);
@@ -124,4 +122,7 @@ Piece Bathroom(HouseStyle style) {
   return room;
 }
 
+const Recipes kRecipes([](Cookbook& book) { AddRoom(book, "bathroom", Bathroom); });
+
+}  // namespace
 }  // namespace bawl::art

@@ -82,7 +82,8 @@ Shape ToyChest() {
 }
 
 Shape StormLantern() {
-  const Shape metal = Cylinder(0.11f, 0.05f) + Cone(0.12f, 0.04f, 0.08f).At(0, 0.26f, 0) + Ring(0.05f, 0.012f).Turn(90, 0, 0).At(0, 0.37f, 0);
+  const Shape metal = Cylinder(0.11f, 0.05f) + Cone(0.12f, 0.04f, 0.08f).At(0, 0.26f, 0) +
+                      Ring(0.05f, 0.012f).Turn(90, 0, 0).At(0, 0.37f, 0);
   return metal.Paint(kCoral).With(Glossy()) + Egg({0.1f, 0.14f, 0.1f}).Paint(0xFFE9A0).With(Glowing()).At(0, 0.155f, 0);
 }
 
@@ -97,8 +98,6 @@ Shape Mobile() {
   return mobile;
 }
 
-}  // namespace
-
 Piece Bedroom(HouseStyle style) {
   const Detail toyLike(0.72f);
   Piece room = RoomShell("Bedroom", style, Flooring::Planks);
@@ -112,8 +111,7 @@ Piece Bedroom(HouseStyle style) {
   room.Attach({"Mobile", Mobile()}, {-0.8f, 1.62f, 1.2f});
 
   room.Add(Drawers().Turn(0, 6, 0).At(2.25f, 0, 1.3f) + ToyChest().At(1.1f, 0, 1.3f));
-  room.Attach({"Lamp", style == HouseStyle::Cottage ? ToadstoolLamp() : StormLantern()},
-              {2.4f, 0.755f, 1.3f});
+  room.Attach({"Lamp", style == HouseStyle::Cottage ? ToadstoolLamp() : StormLantern()}, {2.4f, 0.755f, 1.3f});
   room.Add(Flask(kIce, 0.2f).At(2, 0.755f, 1.22f));
   room.Attach({"Teddy", style == HouseStyle::Lodge ? Teddy(0xFFFFFF) : Teddy(0xE5A868)}, {1.15f, 0.46f, 1.22f},
               {0, 12, 0});
@@ -123,4 +121,7 @@ Piece Bedroom(HouseStyle style) {
   return room;
 }
 
+const Recipes kRecipes([](Cookbook& book) { AddRoom(book, "bedroom", Bedroom); });
+
+}  // namespace
 }  // namespace bawl::art

@@ -16,8 +16,12 @@ inline constexpr float kWallZ = 1.7f;
 inline Finish Accent() { return Satin().Named("Accent").Tint(kMint); }
 inline Finish Fabric() { return Matte().Named("Fabric").Tint(0xFFDD75); }
 
-Piece Playroom(HouseStyle style);
-Piece Bedroom(HouseStyle style);
-Piece Bathroom(HouseStyle style);
+// Bakes "models/house/<style>/<name>.glb" in each style.
+inline void AddRoom(Cookbook& book, const std::string& name, Piece (*room)(HouseStyle)) {
+  for (const auto& [style, folder] :
+       {std::pair(HouseStyle::Cottage, "cottage/"), {HouseStyle::Lodge, "lodge/"}, {HouseStyle::Cabin, "cabin/"}}) {
+    AddModel(book, std::string("house/") + folder + name, std::bind_front(room, style), {.reach = 0.22f});
+  }
+}
 
 }  // namespace bawl::art

@@ -114,8 +114,6 @@ void AddFloorToys(Piece& room, HouseStyle style) {
   room.Attach({"Blocks", Blocks()}, {2.35f, 0, 0.6f}, {0, -20, 0});
 }
 
-}  // namespace
-
 Piece Playroom(HouseStyle style) {
   const Detail toyLike(0.72f);
   Piece room = RoomShell("Playroom", style, Flooring::Planks);
@@ -143,9 +141,8 @@ Piece Playroom(HouseStyle style) {
   return room;
 }
 
-namespace {
-
 const Recipes kRecipes([](Cookbook& book) {
+  AddRoom(book, "playroom", Playroom);
   AddController(book, WardrobeDoors(), [] { return Wardrobe(HouseStyle::Cottage); });
 });
 

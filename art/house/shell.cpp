@@ -143,7 +143,10 @@ void AddRug(Piece& room, Vec3 at, float radius) {
 Shape Garland(HouseStyle style, float fromX, float toX, float height) {
   const float z = kWallZ - 0.06f;
   const int count = static_cast<int>((toX - fromX) / 0.3f);
-  if (style == HouseStyle::Cabin) return Bunting(kRight * fromX / kFlagScale, kRight * toX / kFlagScale, count + 2).Scale(kFlagScale).At(0, height + 0.1f, z);
+  if (style == HouseStyle::Cabin)
+    return Bunting(kRight * fromX / kFlagScale, kRight * toX / kFlagScale, count + 2)
+        .Scale(kFlagScale)
+        .At(0, height + 0.1f, z);
 
   const auto at = [&](float share) {
     return Vec3(std::lerp(fromX, toX, share), height - 0.7f * share * (1 - share), z);

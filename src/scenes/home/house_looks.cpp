@@ -27,7 +27,7 @@ constexpr Look kLooks[] = {
     {Selkwyn,  "balloons", 0xFFDCC8, 0xFFD966, 0xFF9A85, 0xFFBFAE},
     {Ismerel,  "shells",   0xDCCFFA, 0x7FDDD6, 0xFFB3CE, 0xFFD3E2},
     {Brimmory, "ice",      0xE2D8FF, 0x9CC4FA, 0xFFA9B8, 0xEBDFFF},
-    {Kivvia,   "cabin",    0xA9D5F7, 0x7FB6F5, 0xFF8F8F, 0xFFD2C4},
+    {Kivvia,   "cabin",    0xA9D5F7, 0x7FB6F5, 0xFF8F8F, 0xFFEE9E},
 };
 // clang-format on
 constexpr int kSharedLooks = 7;  // The last two belong with their own houses.
