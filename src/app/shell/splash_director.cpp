@@ -17,8 +17,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/version.h"
+#include "services/ads/ads_controller.h"
+#include "services/notifications/notifications.h"
+#include "services/startup/gaming_services_manager.h"
+#include "services/startup/update_checker.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/qv_analytics_manager.h"
 
@@ -26,6 +31,8 @@ namespace bawl {
 namespace {
 
 constexpr float kBarEagerness = 5;
+// After this the game goes on without consent. A form that is still up can be answered all the same.
+constexpr float kLongestConsentWait = 30;
 
 // Runs on the game manager, since it takes the splash's own director away.
 Routine CleanUpSplash(Engine& engine, Ref<PanelTransitions> panelSplash) {
@@ -73,8 +80,15 @@ void SplashDirector::DoUpdate() {
 }
 
 Task<> SplashDirector::CheckVersionAndContinue() {
-  StartRoutine(BeginLoading());
-  co_return;
+  using enum UpdateChecker::UpdateState;
+  UpdateChecker::UpdateState state = CheckFailed;
+  try {
+    state = co_await UpdateChecker::Instance().CheckForUpdateAsync();
+  } catch (const std::exception& failure) {
+    log::Error("Update check failed: {}", failure.what());
+  }
+  if (state == CheckFailed) log::Warn("[Splash] Update check failed (e.g. sideload APK). Continuing load.");
+  if (state != UpdateAvailable) StartRoutine(BeginLoading());
 }
 
 Routine SplashDirector::BeginLoading() {
@@ -104,9 +118,21 @@ Routine SplashDirector::BeginLoading() {
   co_await LoadMenu();
 }
 
+Routine SplashDirector::WaitAtMost(float seconds, Component& owner, Routine routine) {
+  const Ref<Job> job = owner.StartRoutine(std::move(routine));
+  const double deadline = time().RealNow() + seconds;
+  co_await Until([&] { return !job || time().RealNow() >= deadline; });
+}
+
 Routine SplashDirector::StartServices() {
+  GamingServicesManager::instance->Initialize();
+  currentInfo.clear();
+  currentPercent = 48;
+  AdsController& ads = *AdsController::instance;
+  co_await WaitAtMost(kLongestConsentWait, ads, ads.CheckAndShowCMP(firstOpen));
+  ads.Initialize();
+  MobileNotificationsManager::instance->notifications->Init();
   currentPercent = 60;
-  co_return;
 }
 
 Routine SplashDirector::LoadMenu() {

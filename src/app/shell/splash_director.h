@@ -36,6 +36,8 @@ class SplashDirector : public Component {
   Task<> CheckVersionAndContinue();
   Routine BeginLoading();
   Routine StartServices();
+  // Starts it on `owner`, and waits for its end or for that long, whichever comes first.
+  Routine WaitAtMost(float seconds, Component& owner, Routine routine);
   Routine LoadMenu();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "home/needs/time_manager.h"
 #include "home/prompts/interaction_prompt_popup_manager.h"
+#include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_events.h"
 
 namespace bawl {
@@ -25,9 +26,18 @@ Task<> OfferTasks() {
   WorldController::shouldOpenTasks = false;
 }
 
+// For the rest of the run, and once however many islands are visited.
+void ListenForClosedAds(Component& host) {
+  for (Event<>* closed : {&AdsController::OnCloseInterstitialAd, &AdsController::OnCloseRewardedAd}) {
+    closed->UnsubscribeAll(host);
+    closed->Subscribe(host, Event<>::Handler(WorldController::OnAdClosed));
+  }
+}
+
 }  // namespace
 
 void WorldController::Setup() {
+  ListenForClosedAds(engine().scenes().Host());
   if (ColorManager::instance) ColorManager::instance->ChangeColors(world);
   for (const Ref<BabyHouse>& house : babyHouses) house->Setup();
   TimeManager::instance->CheckTime();

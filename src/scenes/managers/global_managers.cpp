@@ -14,6 +14,7 @@
 #include "home/rewards/coin_gift_popup.h"
 #include "home/tasks/task_manager.h"
 #include "scenes/managers/player_managers.h"
+#include "scenes/services/outside_services.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bawl {
@@ -39,6 +40,7 @@ void GlobalManagers(Node& root) {
   managers.Assemble("Shell", Shell);
   managers.Assemble("WorldColors", WorldColors);
   AddPlayerManagers(managers);
+  AddOutsideServices(managers);
 
   managers.GetBelow<TaskManager>()->presentCoins = [persistent = Ref(root)](int coins) {
     return CoinGiftPopup::Offer(persistent, coins, CoinGiftPopup::PopupType::NoAd, 0, "collect_daily");

@@ -5,7 +5,11 @@
 namespace bawl {
 
 class Engine;
+class Node;
 
+// Those that are plain objects.
 void AttachOutsideServices(Engine& engine);
+// Those that are components, and last for the whole run.
+void AddOutsideServices(Node& parent);
 
 }  // namespace bawl

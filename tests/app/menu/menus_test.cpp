@@ -167,6 +167,7 @@ using FirstRunTest = PlayTest;
 
 TEST_F(FirstRunTest, StepsAreCountedOncePerNewSlideAndNothingIsKeptUntilTheSlidesEnd) {
   const std::string acceptBoth = "tap Terms/Read\ntap Terms/Accept\ntap Privacy/Read\ntap Privacy/Accept\n";
+  Play("tap Consent/Refuse");
   Play(acceptBoth + "tap Dots/Dot[3]\ntap PanelTutorial/Next\ntap PanelTutorial/Previous\ntap PanelTutorial/Next");
   EXPECT_EQ(GameManager::instance->ftueStep, ToInt(FTUE_STEP_NAME::InfoSlide2));
 
