@@ -21,11 +21,11 @@
 #include "platform/preferences.h"
 #include "platform/version.h"
 #include "services/ads/ads_controller.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/qv_analytics_manager.h"
 #include "services/notifications/notifications.h"
 #include "services/startup/gaming_services_manager.h"
 #include "services/startup/update_checker.h"
-#include "services/analytics/analytics_manager.h"
-#include "services/analytics/qv_analytics_manager.h"
 
 namespace bawl {
 namespace {

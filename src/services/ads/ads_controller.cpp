@@ -99,7 +99,7 @@ void AdsController::RequestRewardedAd() {
   RequestAd(AdFormat::Rewarded, AD_UNIT_REWARDED_ID, &AdsController::rewardedAd);
 }
 
-void AdsController::RequestAd(AdFormat format, const char* unitId, AdPtr AdsController::*slot) {
+void AdsController::RequestAd(AdFormat format, const char* unitId, AdPtr AdsController::* slot) {
   (this->*slot).reset();
   network->Load(format, unitId, [self = Ref(*this), unitId, slot](AdPtr ad, const std::string& error) {
     if (!ad || !error.empty()) return log::Info("No ad for {}: {}", unitId, error);

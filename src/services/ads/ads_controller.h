@@ -55,7 +55,7 @@ class AdsController : public Component {
   void LoadAds();
   void RequestInterstitialAd();
   void RequestRewardedAd();
-  void RequestAd(platform::AdFormat format, const char* unitId, AdPtr AdsController::*slot);
+  void RequestAd(platform::AdFormat format, const char* unitId, AdPtr AdsController::* slot);
 
   Routine WaitForLoadingInterstitial(std::string id, std::string videoID);
   void ShowInterstitial(const std::string& id, const std::string& videoID);
