@@ -48,7 +48,10 @@ void Pipeline::DrawScreen(Target target) {
     if (camera->targetTexture) DrawIntoTexture(*camera);
   }
   const Camera* shown = world_.ScreenCamera();
-  if (shown && std::ranges::none_of(world_.painters, &Painter::HidesScreen)) {
+  // A hidden world is still drawn when it has changed, so that its shaders are compiled and its meshes uploaded behind
+  // the loading picture, and not in the first frame that is seen.
+  const bool changed = std::exchange(meshesLastFrame_, world_.meshes.size()) != world_.meshes.size();
+  if (shown && (changed || std::ranges::none_of(world_.painters, &Painter::HidesScreen))) {
     DrawCamera(*shown, target);
     for (const Ref<Camera>& overlay : shown->overlays) {
       if (overlay && overlay->IsActive()) DrawOverlay(*overlay, target);

@@ -52,6 +52,7 @@ class Pipeline {
   DrawList list_;
   std::list<Buffers> buffers_;  // The most recently used first.
   const Material* sky_ = nullptr;
+  size_t meshesLastFrame_ = 0;
 };
 
 }  // namespace bawl::gl
