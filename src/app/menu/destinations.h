@@ -10,7 +10,6 @@
 namespace bawl {
 
 struct Destinations {
-  std::function<void()> openParentsZone;
   std::function<void()> openAlbum;
   // Tells the photo booth, for its analytics, that the minigame selector is opening it.
   std::function<void()> notePhotosFromSelector;

@@ -16,6 +16,7 @@
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/qv_analytics_manager.h"
+#include "services/parents/panel_parents.h"
 
 namespace bawl {
 namespace {
@@ -83,7 +84,7 @@ void PanelMain::OpenSettings() {
 void PanelMain::OpenParentsZone() {
   if (IsLeavingIsland()) return;
   AnalyticsManager::ReportInteraction("PARENTS_ZONE");
-  Destinations::Get().openParentsZone();
+  PanelParents::instance().Setup();
 }
 
 void PanelMain::OpenCinema() {

@@ -11,6 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "home/directors/game_director.h"
+#include "services/parents/panel_custom_poster.h"
+#include "services/parents/panel_parents.h"
+#include "services/parents/panel_parents_main.h"
+#include "services/parents/panel_poster.h"
 
 namespace bawl {
 namespace {
@@ -52,7 +56,9 @@ void MenuDirector::Setup() {
 void MenuDirector::StartTutorial() { PanelTutorial::instance().Setup(0); }
 
 void MenuDirector::ActivatePoster(bool state) {
-  if (posterUICamera) posterUICamera->node().SetActive(state);
+  posterUICamera->node().SetActive(state);
+  panelPoster->node().SetActive(state);
+  if (state) panelPoster->Setup(PanelParents::instance().panelParentsMain->panelCustomPoster->GetCurrentPoster());
 }
 
 bool MenuDirector::OpenCinema(bool fromWorld) { return SceneLoader::instance->LoadCinema(fromWorld); }

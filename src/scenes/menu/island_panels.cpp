@@ -71,8 +71,7 @@ void MainButtons(Node& root) {
   Node& grownUps = Row(screen, "GrownUps", Between(kTopLeft, kTopLeft, {28, -172, -400, 24}), 0);
   grownUps.Require<StackLayout>().alignment = kMiddleLeft;
   offer(grownUps, true, "Settings", "icon_settings", Tint::Purple, kSmallButton, &PanelMain::OpenSettings);
-  offer(grownUps, bool(ways.openParentsZone), "Parents", "icon_parents", Tint::Blue, kSmallButton,
-        &PanelMain::OpenParentsZone);
+  offer(grownUps, true, "Parents", "icon_parents", Tint::Blue, kSmallButton, &PanelMain::OpenParentsZone);
 
   OnClick(RoundButton(screen, "Map", "icon_map", Tint::Blue, At(kBottomLeft, {136, 132}, 230)), panel,
           &PanelMain::OpenMap);

@@ -23,6 +23,7 @@
 #include "home/prompts/interaction_prompt_popup_manager.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/parents/parents_area.h"
 #include "scenes/widgets/widgets.h"
 
 namespace bawl {
@@ -34,6 +35,7 @@ void MenuScene(Node& root) {
   MenuDirector& director = root.AddChild("MenuDirector").Add<MenuDirector>();
   director.menuBaseCamera = root.AddChild("BaseCamera").Add<Camera>();
   director.menuBaseCamera->cullingMask = 0;
+  AddPosterPress(root, director);
   director.canvasScalerMenu = ScreenCanvas(root, "Canvas", kMenuOrder);
 
   Node& canvas = director.canvasScalerMenu->node();
@@ -62,6 +64,7 @@ void DefineMenu(Scenes& scenes) {
   scenes.DefineTemplate(PanelNews::TemplatePath(), menu::News);
   scenes.DefineTemplate(PanelSettings::TemplatePath(), menu::Settings);
   scenes.DefineTemplate(PanelRateUs::TemplatePath(), menu::RateUs);
+  DefineParentsArea(scenes);
   scenes.DefineTemplate(NeedPopup::kTemplate, menu::NeedPrompt);
   scenes.DefineTemplate(FlexibleUIButton::kTemplate, PlainButtonTemplate);
 }

@@ -35,7 +35,7 @@ void DollCard(Node& root) {
   Node& screen = SafeArea(root);
   Picture(screen, "Logo", "logo", At(kBottomLeft, {240, 120}, {420, 182}));
   Node& tag = Picture(screen, "Tag", "card", At(kTopLeft, {150, -74}, {240, 100})).node();
-  Words(tag, "AdLabel", TextStyle::Note, Fill({24, 20, 24, 14}));
+  Words(tag, "AdLabel", TextStyle::Body, Fill({24, 20, 24, 14}));
 
   const Placement corner = At(kBottomRight, {-190, 180}, kBigButton);
   card.waiting = Picture(screen, "Waiting", "round_yellow", corner).node();

@@ -4,6 +4,8 @@
 #include "engine/text/localization.h"
 #include "scenes/game.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/parents/parents_area.h"
+#include "scenes/services/ad_screens.h"
 #include "scenes/widgets/widgets.h"
 #include "tests/support/engine_test.h"
 
@@ -26,6 +28,7 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
     EXPECT_TRUE(label->text().empty() || label->Fits()) << label->node().Path();
   const Rect screen{{0, 0}, engine.ScreenSize()};
   for (const PointerHandler* handler : panel.GetAllBelow<PointerHandler>()) {
+    if (handler->node().parent()->GetAbove<PagingView>()) continue;  // All but one of its pages are off screen.
     const Rect area = handler->rect().WorldRect();
     const Vec2 size = handler->rect().size();
     EXPECT_TRUE(screen.Contains(area.min + 1.0f) && screen.Contains(area.max - 1.0f)) << handler->node().Path();
@@ -42,8 +45,9 @@ TEST(MenuLayoutTest, TextIsLegibleAndButtonsAreBigAndOnScreen) {
       Game game(device.platform(), 1);
       Canvas& canvas = widgets::ScreenCanvas(game.engine().scenes().Root(), "Canvas");
       using namespace menu;
-      for (const auto plan : {MainButtons, WorldMap, News, NeedPrompt, TermsToAccept, TermsToRead, Slides, Settings,
-                              RateUs, UpdateNotice, MessageBox}) {
+      for (const auto plan :
+           {MainButtons, WorldMap, News, NeedPrompt, TermsToAccept, TermsToRead, Slides, Settings, RateUs, UpdateNotice,
+            MessageBox, parents::Area, parents::AgeGate, ads::ConsentForm, ads::DollCard}) {
         CheckPanel(game.engine(), canvas, plan);
       }
     }

@@ -1,0 +1,70 @@
+#include "app/data/data_asset.h"
+#include "scenes/parents/parents_parts.h"
+#include "services/parents/button_shop_url.h"
+#include "services/parents/panel_buy_babies.h"
+#include "services/parents/panel_child_list.h"
+#include "services/parents/panel_child_selection.h"
+#include "services/parents/panel_custom_poster.h"
+#include "services/parents/panel_email_sent.h"
+#include "services/parents/panel_parents_main.h"
+
+namespace bawl::parents {
+namespace {
+
+using namespace widgets;
+
+constexpr int kShopButtons = 4;
+
+// Answers its label.
+Label& Tab(PanelParentsMain& panel, const char* name, const char* icon, float x, void (PanelParentsMain::*open)()) {
+  FlexibleUIButton& tab = PictureButton(panel.node(), name, "card", At(kTopCenter, {x, -96}, {480, 140}));
+  Picture(OnClick(tab, panel, open).node(), "Icon", icon, At(kMiddleLeft, {84, 4}, 96));
+  return Words(tab.node(), std::string("Parents") + name, TextStyle::Heading, Fill({140, 28, 36, 20}));
+}
+
+PanelBuyBabies& Shops(Node& parent) {
+  auto& panel = Sheet<PanelBuyBabies>(parent, "PanelBuyBabies");
+  panel.shopsSettings = ReadData<ShopsSettings>(panel.resources());
+  Node& window = Frame(panel.node(), "Window", At({0, -70}, {1560, 780}));
+  Words(window, "ShopsHeading", TextStyle::Heading, At({0, 255}, {1300, 100}));
+  Node& row = Row(Picture(window, "Shelf", "well", At({0, -10}, {1400, 400})).node(), "Shops", Fill(), 10);
+  for (int i = 0; i < kShopButtons; ++i) {
+    FlexibleUIButton& card = PictureButton(row, "Shop", "card", At({0, 0}, 335));
+    auto& shop = card.node().Add<ButtonShopUrl>();
+    shop.logo = Picture(card.node(), "Logo", "", Fill(34));
+    OnClick(card, shop, &ButtonShopUrl::OnClickShop);
+    panel.buttonShops.push_back(shop);
+  }
+  Words(window, "ShopsNote", TextStyle::Body, At({0, -270}, {1300, 70}));
+  return panel;
+}
+
+// It drops from its button, which stays in reach to put it away again.
+PanelChildList& ChildrenDrawer(Node& screen) {
+  PanelChildList& list = ChildList(screen, At(kTopRight, {-630, -370}, {1220, 390}));
+  Frame(list.node(), "Frame", Fill()).SetSiblingIndex(0);
+  return list;
+}
+
+}  // namespace
+
+PanelParentsMain& MainPanel(Node& parent) {
+  auto& panel = Sheet<PanelParentsMain>(parent, "PanelParentsMain");
+  Node& root = panel.node();
+  panel.panelCustomPoster = PosterCarousel(root);
+  panel.panelBuyBabies = Shops(root);
+  panel.postersButtonText = Tab(panel, "Posters", "icon_poster", -250, &PanelParentsMain::OnClickPosters);
+  panel.buyBabiesButtonText = Tab(panel, "Shops", "icon_gift", 250, &PanelParentsMain::OnClickBuyBabies);
+
+  Node& screen = SafeArea(root);
+  OnClick(RoundButton(screen, "Home", "icon_home", Tint::Pink, At(kTopLeft, {110, -100}, 160)), panel,
+          &PanelParentsMain::OnClickHome);
+  OnClick(RoundButton(screen, "Children", "icon_parents", Tint::Blue, At(kTopRight, {-110, -100}, 160)), panel,
+          &PanelParentsMain::OnClickChildren);
+  panel.panelChildList = ChildrenDrawer(screen);
+  panel.panelChildSelection = PosterOrder(root);
+  panel.panelEmailSent = PosterReceipt(root);
+  return panel;
+}
+
+}  // namespace bawl::parents
