@@ -97,6 +97,17 @@ Screen::Spot Screen::Reach(std::string_view target) const {
   return {.problem = cover ? "is covered by " + cover->Path() : "does not take touches"};
 }
 
+std::optional<Vec2> Screen::ReachAny(std::string_view target) const {
+  if (target.ends_with(']') || ParsePixel(target)) return Reach(target).point;
+  std::vector<Node*> found;
+  Collect(engine.scenes().Root(), target, found);
+  for (Node* node : found) {
+    const auto area = AreaOf(*node);
+    if (const auto point = area ? PointReaching(*node, *area) : std::nullopt) return point;
+  }
+  return std::nullopt;
+}
+
 std::vector<Screen::Touchable> Screen::Touchables() const {
   std::vector<Touchable> found;
   for (const TouchRouter::Touchable& control : engine.ui().Touchables()) {

@@ -41,6 +41,8 @@ class Screen {
   bool IsVisible(std::string_view target) const;
   // Where a finger going down reaches the target.
   Spot Reach(std::string_view target) const;
+  // The same for the first thing of that name that can be touched.
+  std::optional<Vec2> ReachAny(std::string_view target) const;
   // Where the target is, covered or not: the end of a drag.
   Spot Locate(std::string_view target) const;
   // Everything of the interface and the world that a touch can reach now.

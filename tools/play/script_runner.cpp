@@ -54,8 +54,9 @@ const std::map<std::string_view, ScriptRunner::Command> ScriptRunner::kCommands 
     {"remember", {1, [](ScriptRunner& r, Words w) { r.remembered[w[0]] = r.Value(w[0]); }}},
     {"print",    {1, [](ScriptRunner& r, Words w) { r.output << w[0] << " " << r.Value(w[0]) << std::endl; }}},
     {"repeat",   {4, [](ScriptRunner& r, Words w) { r.Repeat(w); }}},
+    {"times",    {2, [](ScriptRunner& r, Words w) { for (int left = Number(w[0]); left > 0; --left) r.Execute(w.subspan(1)); }}},
     {"tap",      {1, [](ScriptRunner& r, Words w) { r.session.Tap(r.Reach(w[0])); }}},
-    {"maybe",    {2, [](ScriptRunner& r, Words w) { if (r.screen().Reach(w[1]).point) r.Execute(w); }}},
+    {"maybe",    {2, [](ScriptRunner& r, Words w) { if (const auto at = r.screen().ReachAny(w[1])) r.session.Tap(*at); }}},
     {"hold",     {2, [](ScriptRunner& r, Words w) { const Vec2 at = r.Reach(w[0]); r.session.Stroke(at, at, Number(w[1])); }}},
     {"drag",     {3, [](ScriptRunner& r, Words w) { r.Drag(w); }}},
     {"type",     {1, [](ScriptRunner& r, Words w) { Press(r.session, platform::TextInput{Joined(w)}); }}},
@@ -70,7 +71,8 @@ const std::map<std::string_view, ScriptRunner::Command> ScriptRunner::kCommands 
     {"shot",     {1, [](ScriptRunner& r, Words w) { r.session.SaveScreenshot(w[0]); }}},
     {"where",    {1, [](ScriptRunner& r, Words w) { const IVec2 at(r.Reach(w[0])); r.output << at.x << " " << at.y << std::endl; }}},
     {"list",     {0, [](ScriptRunner& r, Words)   { r.List(); }}},
-    {"stats",    {0, [](ScriptRunner& r, Words)   { r.output << r.session.TakeStats() << std::endl; }}},
+    {"stats",    {0, [](ScriptRunner& r, Words)   { r.output << r.session.TakeStats("") << std::endl; }}},
+    {"measure",  {2, [](ScriptRunner& r, Words w) { r.session.ForgetStats(); r.session.RunFor(Number(w[1])); r.output << r.session.TakeStats(w[0]) << std::endl; }}},
 };
 // clang-format on
 

@@ -27,8 +27,9 @@ Session::Session(const SessionOptions& options) : device(options.device), option
   Restart();
 }
 
-void Session::Restart() {
+void Session::Restart(const std::function<void()>& meanwhile) {
   game.reset();
+  meanwhile();
   game.emplace(device.platform(), options.seed);
   game->Start();
 }
@@ -86,9 +87,10 @@ void Session::SaveScreenshot(const std::filesystem::path& file) {
   ThrowOnFault();
 }
 
-std::string Session::TakeStats() {
+std::string Session::TakeStats(std::string name) {
   const std::vector<std::string> scenes = engine().scenes().LoadedNames();
-  return std::exchange(stats, {}).ToJson(scenes.empty() ? "" : scenes.back(), options.render ? MeasureFloor() : 0);
+  if (name.empty() && !scenes.empty()) name = scenes.back();
+  return std::exchange(stats, {}).ToJson(name, options.render ? MeasureFloor() : 0);
 }
 
 double Session::MeasureFloor() {

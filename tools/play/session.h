@@ -45,11 +45,12 @@ class Session {
   void Stroke(Vec2 from, Vec2 to, double seconds);
   void Tap(Vec2 position);
 
-  // Quits and starts again on the same device.
-  void Restart();
+  // Quits and starts again on the same device, after whatever is to happen while the game is closed.
+  void Restart(const std::function<void()>& meanwhile = [] {});
   void SaveScreenshot(const std::filesystem::path& file);
-  // One line of JSON about the frames since the last call.
-  std::string TakeStats();
+  // One line of JSON about the frames since the last call. With no name it goes by the scene's.
+  std::string TakeStats(std::string name);
+  void ForgetStats() { stats = {}; }
 
   platform::HeadlessPlatform device;
 
