@@ -3,7 +3,7 @@
 #include <random>
 
 #include "platform/files.h"
-#include "support/play_test.h"
+#include "tests/support/play_test.h"
 
 namespace bawl {
 namespace {

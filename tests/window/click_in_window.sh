@@ -7,6 +7,8 @@ profile=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$profile"' EXIT
 
 buttons=$("$driver" --size ${width}x$height "$(dirname "$0")/clicks.play")
+# The desktop's own libraries (D-Bus, the GL driver) keep memory to the end. Every other test looks for our leaks.
+export ASAN_OPTIONS=detect_leaks=0
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --profile "$profile" --size ${width}x$height --lang en &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Bawlkins)
