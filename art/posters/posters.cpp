@@ -41,7 +41,7 @@ std::vector<Poster> Posters() {
 }
 
 const std::string kMat = "art/posters/mat.svg", kTrimmings = "art/posters/trimmings.svg",
-                  kShadow = "art/posters/shadow.svg", kLogo = "art/sprites/menu/logo.svg";
+                  kShadow = "art/posters/shadow.svg", kLogo = "sprites/menu/logo";
 
 // In pixels from the bottom left. A figure's place is that of its feet.
 const IVec2 kPictureCorner{77, 263};
@@ -50,7 +50,7 @@ const IVec2 kPetPlaces[] = {{250, 290}, {1504, 290}};
 const Moment kDollPoses[] = {
     {"Baby_Animator", "Idle", 0.555f}, {"Baby_Animator", "Idle", 0.13f}, {"BabyDresser_Animator", "Saludo", 0.1f}};
 
-std::string BackdropFile(const Poster& poster) { return "art/sprites/backdrops/Backdrop" + poster.backdrop + ".svg"; }
+Image Baked(const Oven& oven, const std::string& name) { return Image::Decode(oven.ReadAsset(name + ".png")).value(); }
 
 void Lay(Image& sheet, const Image& layer, IVec2 corner = {0, 0}, Color dye = Color(1)) {
   for (int y = 0; y < layer.height(); ++y) {
@@ -76,14 +76,14 @@ void PrintPosters(Oven& oven, Studio& studio) {
   int number = 0;
   for (Poster& poster : Posters()) {
     Image sheet(mat.width(), mat.height(), Color(1));
-    Lay(sheet, RenderSvg(oven, BackdropFile(poster)), kPictureCorner);
+    Lay(sheet, Baked(oven, "sprites/backdrops/Backdrop" + poster.backdrop), kPictureCorner);
     Lay(sheet, mat, {0, 0}, poster.mat);
     Lay(sheet, trimmings);
 
     for (size_t i = 0; i < poster.dolls.size(); ++i) {
       const bool inFront = i == 2;
       const Shot shot{.size = inFront ? IVec2(680, 760) : IVec2(560, 630),
-                      .yaw = inFront ? 176 : (i == 0 ? 166.0f : 194.0f),
+                      .yaw = inFront ? 176 : (i == 0 ? 192.0f : 168.0f),
                       .pitch = 4,
                       .frame = Bounds{{-.5f, 0, -.1f}, {.5f, 1.55f, .1f}},
                       .margin = .02f};
@@ -95,7 +95,7 @@ void PrintPosters(Oven& oven, Studio& studio) {
       const auto sit = [&](Node& stage) {
         Freeze(PlaceModel(stage, "cast/pets/" + pet), {"pets/" + pet, "Idle", .3f});
       };
-      Stand(sheet, studio.Shoot({.size = {310, 310}, .yaw = i == 0 ? 156.0f : 204.0f}, sit), shadow, kPetPlaces[i]);
+      Stand(sheet, studio.Shoot({.size = {310, 310}, .yaw = i == 0 ? 204.0f : 156.0f}, sit), shadow, kPetPlaces[i]);
     }
     oven.Write(fmt::format("textures/Posters/Poster_{:02}.png", ++number), sheet.EncodePng());
   }
@@ -111,21 +111,19 @@ std::vector<std::string> InputsOf(const Cookbook& book, const std::vector<std::s
 
 void AddLogo(Cookbook& book, const std::string& language) {
   const std::string motto = "art/posters/motto_" + language + ".svg", name = "textures/Logos/splash_logo_" + language;
-  book.Add({.name = name, .inputs = InputsOf(book, {kLogo, motto}), .run = [motto, name](Oven& oven) {
+  book.Add({.name = name, .inputs = InputsOf(book, {motto}), .after = {kLogo}, .run = [motto, name](Oven& oven) {
               Image sheet = RenderSvg(oven, motto);
-              const Image logo = RenderSvg(oven, kLogo);
+              const Image logo = Baked(oven, kLogo);
               Lay(sheet, logo, sheet.size() - logo.size());
               oven.Write(name + ".png", sheet.Shrunk(2).EncodePng());
             }});
 }
 
 const Recipes kRecipes([](Cookbook& book) {
-  std::vector<std::string> drawings{kMat, kTrimmings, kShadow};
-  for (const Poster& poster : Posters()) drawings.push_back(BackdropFile(poster));
   AddSitting(book, "textures/Posters",
              {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "models/cast/pets/", "materials/cast/",
-              "animators/Baby", "animators/pets/"},
-             PrintPosters, InputsOf(book, drawings));
+              "animators/Baby", "animators/pets/", "sprites/backdrops/Backdrop"},
+             PrintPosters, InputsOf(book, {kMat, kTrimmings, kShadow}));
   for (const char* language : {"en", "es"}) AddLogo(book, language);
 });
 

@@ -2,6 +2,7 @@
 
 #include "core/events/events_manager.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
 #include "services/parents/custom_poster.h"
 
 namespace bawl {
@@ -11,6 +12,13 @@ void PanelCustomPoster::WhenActivated() {
   ListenWhileActive(horizontalScroll->onPageSettled, &PanelCustomPoster::OnChangePage);
   ListenWhileActive(EventsManager::OnSwipeLeft, [this] { OnClickNextPage(-1); });
   ListenWhileActive(EventsManager::OnSwipeRight, [this] { OnClickNextPage(1); });
+}
+
+// The parents' area stays for the run, but its artwork is too big to stay with it.
+void PanelCustomPoster::WhenDeactivated() {
+  for (const Ref<CustomPoster>& page : posters) {
+    if (page && page->poster) page->poster->SetTexture(nullptr);
+  }
 }
 
 void PanelCustomPoster::Setup() {

@@ -25,6 +25,7 @@ class PanelCustomPoster : public PanelTransitions {
 
  private:
   void WhenActivated() override;
+  void WhenDeactivated() override;
   Routine OpenOnFirstPage();
 };
 
