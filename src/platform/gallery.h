@@ -10,6 +10,7 @@
 namespace bawl::platform {
 
 // The player's pictures, a folder to an album. A name that is taken gets a suffix: nothing is ever overwritten.
+// Alone among the services, it may be used from any thread.
 class Gallery {
  public:
   explicit Gallery(std::filesystem::path root) : root_(std::move(root)) {}

@@ -18,6 +18,7 @@
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/world_scene.h"
 #include "services/analytics/qv_analytics_manager.h"
+#include "scenes/dresser/dressing_up.h"
 
 namespace bawl {
 namespace {
@@ -38,6 +39,7 @@ void DefineScenes(Scenes& scenes) {
   DefineFoods(scenes);
   scenes.Define(SceneLoader::kSplashScene, SplashScene);
   DefineWorldScenes(scenes);
+  DefineDressingUp(scenes);
   DefineMenu(scenes);
   DefineHomes(scenes);
 }

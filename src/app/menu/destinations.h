@@ -10,9 +10,6 @@
 namespace bawl {
 
 struct Destinations {
-  std::function<void()> openAlbum;
-  // Tells the photo booth, for its analytics, that the minigame selector is opening it.
-  std::function<void()> notePhotosFromSelector;
 
   // Loads a doll's minigame from the island, and credits the daily task for playing.
   std::function<void(Structs::Babies)> playMinigame;

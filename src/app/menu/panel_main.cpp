@@ -17,6 +17,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/qv_analytics_manager.h"
 #include "services/parents/panel_parents.h"
+#include "home/album/panel_favourite_babies.h"
 
 namespace bawl {
 namespace {
@@ -110,11 +111,15 @@ void PanelMain::OpenMinigamesSelector() {
   if (!IsLeavingIsland()) PanelMinigamesSelector::instance().Setup();
 }
 
+void PanelMain::OpenTasks() {
+  if (!IsLeavingIsland()) MenuDirector::instance->taskPopup->node().SetActive(true);
+}
+
 void PanelMain::OpenBabies() {
   if (IsLeavingIsland()) return;
   QVAnalyticsManager::Instance().LogEvent(FavoritesEnteredEvent());
   AnalyticsManager::ReportInteraction("BABIES_ALBUM");
-  Destinations::Get().openAlbum();
+  PanelFavouriteBabies::instance().Setup();
 }
 
 }  // namespace bawl

@@ -23,6 +23,7 @@ class PanelMain : public PanelTransitions {
   void OpenCinema();
   void OpenPhotos();
   void OpenMinigamesSelector();
+  void OpenTasks();
   void OpenBabies();
   void FinishTransition() {}
 };

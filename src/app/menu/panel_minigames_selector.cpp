@@ -10,6 +10,7 @@
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/qv_analytics_manager.h"
+#include "home/photos/panel_photos.h"
 
 namespace bawl {
 namespace {
@@ -23,7 +24,7 @@ void Play(Structs::Babies doll) {
 }
 
 void TakePhotos() {
-  if (const auto& note = Destinations::Get().notePhotosFromSelector) note();
+  PanelPhotos::analyticAccessMethod = "main_panel";
   MenuDirector::instance->panelMain->OpenPhotos();
 }
 

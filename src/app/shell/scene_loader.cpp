@@ -15,6 +15,7 @@
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
 #include "services/analytics/analytics_manager.h"
+#include "home/dresser/panel_dresser.h"
 
 namespace bawl {
 namespace {
@@ -92,6 +93,7 @@ Routine SceneLoader::DoLoadWorld(int worldNumber, std::string unloadScene, std::
   co_await UnloadAndRelease(unloadScene);
   co_await Settle();
   Menu().ShowMainPanel();
+  if (PanelDresser::IsIntantiate()) PanelDresser::instance().Hide(true, 0, nullptr);
   if (endAction) endAction();
 }
 

@@ -19,6 +19,7 @@
 #include "home/walking/path_director.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
+#include "home/dresser/panel_dresser.h"
 
 namespace bawl {
 namespace {
@@ -78,6 +79,7 @@ bool GameDirector::OnGoWorld() {
 }
 
 void GameDirector::ExitGame() {
+  if (PanelDresser::IsShowing()) PanelDresser::instance().CloseDresser(true);
   ResetGame();
   panelGame->Hide();
   if (PanelFeed::IsShowing()) PanelFeed::instance().Hide(true, 0, nullptr);
@@ -94,10 +96,12 @@ void GameDirector::OpenWardrobe() {
   HomeDirector::instance->wardrobe->SetWardrobeCam();
   gameBlocked = true;
   panelGame->HideUI();
+  PanelDresser::instance().Show(0);
 }
 
 void GameDirector::CloseWardrobe() {
   SoundManager::instance->PlaySfx(SoundBank::closeDoor, kTimeToDoorSound);
+  if (PanelDresser::IsShowing()) PanelDresser::instance().CloseDresser(false);
   gameBlocked = wardrobeOpened = false;
 }
 

@@ -69,6 +69,10 @@ bool TaskManager::CheckAndApplyDailyReset() {
   }
   player.lastTaskCheckLocalTime = now;
   PlayerManager::Save();
+  if (isNewDay) {
+    // Yesterday's rewards are gone, and so must their badge be.
+    for (const TaskProgress& task : TasksCopy()) TaskUpdated.Raise(task);
+  }
   return isNewDay;
 }
 

@@ -38,7 +38,7 @@ size_t CountOf(CategoryTypes category) {
 
 CategoryUI& Tab(Node& rail, CategoryTypes category, float size) {
   FlexibleUIButton& button = PictureButton(rail, ToString(category), "tile_white", At({0, 0}, size));
-  Picture(button.node(), "Picture", kTabPictures[ToInt(category)], Fill(size * 0.13f));
+  Picture(button.node(), "Picture", kTabPictures[ToInt(category)], Fill(size * 0.09f));
   auto& tab = button.node().Add<CategoryUI>();
   tab.category = category;
   tab.button = button;
@@ -49,13 +49,14 @@ CategoryUI& Tab(Node& rail, CategoryTypes category, float size) {
 }
 
 ItemUI& Cell(Node& grid) {
-  FlexibleUIButton& button = Hidden(TileButton(grid, "Item", "", Tint::Blue, At({0, 0}, kCell)));
+  FlexibleUIButton& button = Hidden(TileButton(grid, "Item", "", Tint::Yellow, At({0, 0}, kCell)));
   Node& node = button.node();
   auto& cell = node.Add<ItemUI>();
   cell.background = button.image();
-  cell.backgroundOwnedSprite = SpriteNamed(cell, "tile_blue");
+  cell.backgroundOwnedSprite = SpriteNamed(cell, "tile_yellow");
   cell.backgroundUnownedSprite = SpriteNamed(cell, "tile_cream");
   cell.itemIcon = node.At("Icon").Require<UiImage>();
+  cell.itemIcon->rect().Place(Fill({14, 22, 14, 6}));
   cell.equippedFrame = Picture(node, "Worn", "tile_chosen").node();
   Popping(Picture(*cell.equippedFrame, "Tick", "tick", At(kBottomRight, {-40, 46}, 92)));
   cell.coinPriceText = PriceTag(node);
@@ -95,10 +96,10 @@ BuyItemPopup& SalePopup(Node& screen, std::string name, bool affordable) {
   auto& popup = root.Add<BuyItemPopup>();
   Node& window = Dialog(root, {1120, 700}, affordable ? "BuyTitle" : "BuyNoCoinsTitle");
   Glory(window, At({-250, -20}, 560));
-  popup.itemFrame = Alive(Picture(window, "Item", "tile_blue", At({-250, -10}, 380)), {.rock = 3});
-  popup.clothesFrameSprite = SpriteNamed(popup, "tile_blue");
-  popup.foodFrameSprite = SpriteNamed(popup, "tile_yellow");
-  popup.itemIcon = Picture(popup.itemFrame->node(), "Icon", "", Fill(44));
+  popup.itemFrame = Alive(Picture(window, "Item", "tile_yellow", At({-250, -10}, 380)), {.rock = 3});
+  popup.clothesFrameSprite = SpriteNamed(popup, "tile_yellow");
+  popup.foodFrameSprite = SpriteNamed(popup, "tile_pink");
+  popup.itemIcon = Picture(popup.itemFrame->node(), "Icon", "", Fill(28));
   popup.itemFrameCoinCostText = PriceTag(popup.itemFrame->node());
 
   const Vec2 wide(460, 176);

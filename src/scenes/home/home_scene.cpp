@@ -19,6 +19,7 @@
 #include "scenes/cast/doll.h"
 #include "scenes/home/house.h"
 #include "scenes/home/walk_staging.h"
+#include "home/dresser/dresser_baby.h"
 
 namespace bawl {
 namespace {
@@ -58,7 +59,7 @@ CameraManager& AddCamera(Node& scene) {
 
 void AddResident(House& house) {
   BabySkinManager& skin = AddDoll(house.scene, kDollsPlace);
-  skin.node().SetLocalEuler({0, 180, 0});
+  skin.node().SetLocalEuler({0, 180, 0}).Add<DresserBaby>();
   house.director.babySkinManager = skin;
   house.director.character = skin.node().Require<CharacterController>();
   house.director.pathDirector = house.scene.AddChild("Paths").Add<PathDirector>();

@@ -72,7 +72,7 @@ TaskSection& TaskRow(Node& grid, const TaskLook& look) {
   Picture(emblem, "Icon", look.icon, Fill({28, 34, 28, 22}));
   section.rewardAmountText = PriceTag(emblem);
   UiRect::Of(emblem.At("Price")).SetAnchoredPosition({4, 4});
-  Words(row, "Task" + ToString(look.type), TextStyle::Note, At({0, 48}, {330, 92}));
+  Words(row, "Task" + ToString(look.type), TextStyle::Body, At({0, 48}, {330, 92})).format.fontSize = 38;
   section.progressBar = TaskBar(row, At({0, -40}, {320, 80}));
 
   const Placement end = At({250, 2}, 164);
@@ -107,7 +107,7 @@ void Album(Node& root) {
 }
 
 void DailyTasks(Node& root) {
-  auto& popup = UiRect::Of(root).Place(Fill()).node().Add<TaskPopup>();
+  auto& popup = UiRect::Of(root.SetActive(false)).Place(Fill()).node().Add<TaskPopup>();
   popup.raycaster = root.Add<CanvasGroup>();
   Node& window = Dialog(root, {1560, 900}, "TasksTitle");
   Node& grid = Grid(window, "Rows", Fill({.bottom = 90, .top = 100}), kTaskRow, 2, 6);

@@ -12,6 +12,7 @@
 #include "home/prompts/need_popup.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/widgets/widgets.h"
+#include "home/tasks/task_menu_button.h"
 
 namespace bawl::menu {
 namespace {
@@ -76,12 +77,16 @@ void MainButtons(Node& root) {
   OnClick(RoundButton(screen, "Map", "icon_map", Tint::Blue, At(kBottomLeft, {136, 132}, 230)), panel,
           &PanelMain::OpenMap);
 
+  FlexibleUIButton& tasks = RoundButton(screen, "Tasks", "icon_tasks", Tint::Green, At(kTopRight, {-122, -116}, kButton));
+  auto& reminder = OnClick(tasks, panel, &PanelMain::OpenTasks).node().Add<TaskMenuButton>();
+  reminder.button = tasks;
+  reminder.notificationIcon = Badge(tasks.node()).node();
+
   Node& treats = Row(screen, "Treats", Between(kBottomRight, kBottomRight, {-900, 20, 24, -210}), 0);
   treats.Require<StackLayout>().alignment = kMiddleRight;
-  const bool hasPhotoBooth = root.engine().scenes().IsDefined(SceneLoader::kPhotosScene);
   offer(treats, bool(ways.canAccessCinema), "Cinema", "icon_cinema", Tint::Purple, kButton, &PanelMain::OpenCinema);
-  offer(treats, hasPhotoBooth, "Photos", "icon_camera", Tint::Orange, kButton, &PanelMain::OpenPhotos);
-  offer(treats, bool(ways.openAlbum), "Album", "icon_album", Tint::Yellow, kButton, &PanelMain::OpenBabies);
+  offer(treats, true, "Photos", "icon_camera", Tint::Orange, kButton, &PanelMain::OpenPhotos);
+  offer(treats, true, "Album", "icon_album", Tint::Yellow, kButton, &PanelMain::OpenBabies);
   offer(treats, bool(ways.playMinigame), "Minigames", "icon_games", Tint::Green, kButton,
         &PanelMain::OpenMinigamesSelector);
 }

@@ -13,6 +13,8 @@ void WorldMap(Node& root);
 void MinigameSelector(Node& root);
 void News(Node& root);
 void NeedPrompt(Node& root);
+void Album(Node& root);
+void DailyTasks(Node& root);
 
 // The first run.
 void TermsToAccept(Node& root);

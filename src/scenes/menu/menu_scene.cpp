@@ -25,6 +25,8 @@
 #include "scenes/menu/menu_parts.h"
 #include "scenes/parents/parents_area.h"
 #include "scenes/widgets/widgets.h"
+#include "home/album/panel_favourite_babies.h"
+#include "home/tasks/task_popup.h"
 
 namespace bawl {
 namespace {
@@ -43,6 +45,7 @@ void MenuScene(Node& root) {
   GameDirector::instance->panelGame = AddHouseHud(canvas);
   Group(canvas, "Prompts").Add<InteractionPromptPopupManager>();
   director.panelLobby = canvas.Assemble("PanelLobby", menu::WorldMap).SetActive(false).Require<PanelLobby>();
+  director.taskPopup = canvas.Assemble("TaskPopup", menu::DailyTasks).Require<TaskPopup>();
   director.panelShowResources = canvas.Assemble("Rewards", menu::FlyingRewards).Require<PanelShowResources>();
   director.panelLoading =
       canvas.Assemble("PanelLoading", menu::LoadingPictures).SetActive(false).Require<PanelLoading>();
@@ -61,6 +64,7 @@ void DefineMenu(Scenes& scenes) {
   scenes.DefineTemplate(PanelTermsAndPrivacyMenu::TemplatePath(), menu::TermsToRead);
   scenes.DefineTemplate(PanelTutorial::TemplatePath(), menu::Slides);
   scenes.DefineTemplate(PanelMinigamesSelector::TemplatePath(), menu::MinigameSelector);
+  scenes.DefineTemplate(PanelFavouriteBabies::TemplatePath(), menu::Album);
   scenes.DefineTemplate(PanelNews::TemplatePath(), menu::News);
   scenes.DefineTemplate(PanelSettings::TemplatePath(), menu::Settings);
   scenes.DefineTemplate(PanelRateUs::TemplatePath(), menu::RateUs);
