@@ -12,13 +12,13 @@
 #include "engine/scene/scenes.h"
 #include "platform/paths.h"
 #include "scenes/cast/foods.h"
+#include "scenes/dresser/dressing_up.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/services/outside_services.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/world_scene.h"
 #include "services/analytics/qv_analytics_manager.h"
-#include "scenes/dresser/dressing_up.h"
 
 namespace bawl {
 namespace {

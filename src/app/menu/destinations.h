@@ -10,7 +10,6 @@
 namespace bawl {
 
 struct Destinations {
-
   // Loads a doll's minigame from the island, and credits the daily task for playing.
   std::function<void(Structs::Babies)> playMinigame;
 

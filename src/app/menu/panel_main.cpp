@@ -13,11 +13,11 @@
 #include "core/enum_names.h"
 #include "core/events/events_manager.h"
 #include "core/util/tolvane_utils.h"
+#include "home/album/panel_favourite_babies.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/qv_analytics_manager.h"
 #include "services/parents/panel_parents.h"
-#include "home/album/panel_favourite_babies.h"
 
 namespace bawl {
 namespace {

@@ -6,11 +6,11 @@
 #include "app/menu/panel_main.h"
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
+#include "home/photos/panel_photos.h"
 #include "home/records/baby_info.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/qv_analytics_manager.h"
-#include "home/photos/panel_photos.h"
 
 namespace bawl {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
-#include "services/analytics/analytics_manager.h"
 #include "home/dresser/panel_dresser.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace bawl {
 namespace {

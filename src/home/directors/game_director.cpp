@@ -12,6 +12,7 @@
 #include "engine/ui/touch_router.h"
 #include "home/cameras/camera_manager.h"
 #include "home/directors/home_director.h"
+#include "home/dresser/panel_dresser.h"
 #include "home/feeding/feed_controller.h"
 #include "home/feeding/panel_feed.h"
 #include "home/hud/panel_game.h"
@@ -19,7 +20,6 @@
 #include "home/walking/path_director.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
-#include "home/dresser/panel_dresser.h"
 
 namespace bawl {
 namespace {

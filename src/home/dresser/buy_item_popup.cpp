@@ -17,7 +17,8 @@ void BuyItemPopup::Setup(const PurchaseData& data, std::string adSource) {
   if (data.itemIconSprite) itemIcon->SetSprite(data.itemIconSprite);
   itemFrame->SetSprite(data.type == PurchaseType::Clothes ? clothesFrameSprite : foodFrameSprite);
   coinCost = data.coinCost;
-  for (const Ref<Label>& price : {itemFrameCoinCostText, buyButtonCoinCostText}) price->SetText(std::to_string(coinCost));
+  for (const Ref<Label>& price : {itemFrameCoinCostText, buyButtonCoinCostText})
+    price->SetText(std::to_string(coinCost));
   this->adSource = std::move(adSource);
   node().SetActive(true);
 }

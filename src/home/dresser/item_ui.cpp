@@ -55,7 +55,8 @@ void ItemUI::ShowItem(const Info& info) {
 // The costume that a doll comes in is hers, even if it is cut for another doll or is for sale to the rest.
 void ItemUI::ShowItem(const CostumeItemInfo& costume) {
   const bool herOwn = costume.item == Tables().GetBaby(_babyInfo->babyName)->costumeBase;
-  if (herOwn || costume.Suits(_babyInfo->babyName)) Display(costume.icon(), costume.cost, herOwn || IsOwned(), IsWorn());
+  if (herOwn || costume.Suits(_babyInfo->babyName))
+    Display(costume.icon(), costume.cost, herOwn || IsOwned(), IsWorn());
 }
 
 void ItemUI::ShowItem(const BackgroundItemInfo& backdrop) {

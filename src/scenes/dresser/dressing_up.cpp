@@ -76,7 +76,8 @@ void AddShelves(Node& screen, Dresser& dresser, int tabs, float headroom) {
   Node& rail = Column(screen, "Tabs", At(kMiddleRight, {-kSheetWidth - tabSize / 2 + 4, 0}, {tabSize, 1060}), 0);
   for (int i = 0; i < tabs; ++i) {
     dresser.categories.push_back(Tab(rail, CategoryTypes(i), tabSize));
-    while (dresser.items.size() < CountOf(CategoryTypes(i))) dresser.items.push_back(Cell(dresser.grid->content->node()));
+    while (dresser.items.size() < CountOf(CategoryTypes(i)))
+      dresser.items.push_back(Cell(dresser.grid->content->node()));
   }
 }
 

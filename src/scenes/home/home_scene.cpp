@@ -8,6 +8,7 @@
 #include "home/cameras/base_camera.h"
 #include "home/doll/baby_skin_manager.h"
 #include "home/doll/character_controller.h"
+#include "home/dresser/dresser_baby.h"
 #include "home/feeding/panel_feed.h"
 #include "home/pets/pet_skin_manager.h"
 #include "home/rewards/coin_gift_popup.h"
@@ -19,7 +20,6 @@
 #include "scenes/cast/doll.h"
 #include "scenes/home/house.h"
 #include "scenes/home/walk_staging.h"
-#include "home/dresser/dresser_baby.h"
 
 namespace bawl {
 namespace {

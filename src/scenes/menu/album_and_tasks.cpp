@@ -20,7 +20,8 @@ const Vec2 kTaskRow{700, 214};
 // The whole card answers a finger, not only its heart.
 template <class Card>
 Card& AlbumCard(Node& grid) {
-  constexpr std::array kTints{Tint::Pink, Tint::Blue, Tint::Yellow, Tint::Green, Tint::Purple, Tint::Orange, Tint::Blue};
+  constexpr std::array kTints{Tint::Pink,   Tint::Blue,   Tint::Yellow, Tint::Green,
+                              Tint::Purple, Tint::Orange, Tint::Blue};
   const Tint tint = kTints[grid.ChildCount() % kTints.size()];
   FlexibleUIButton& button = Hidden(PictureButton(grid, "Card", Tinted("tile", tint), At({0, 0}, kCard)));
   button.hasSound = false;
@@ -100,7 +101,8 @@ void Album(Node& root) {
   Node& page = Frame(screen, "Page", Fill({200, 10, 20, 70}));
   Node& cards = ScrollingGrid(page, "Cards", Fill({50, 50, 50, 84}), Direction::Vertical, kCard, 8).content->node();
   const GameInfoManager& tables = *GameInfoManager::Instance();
-  while (panel.favouriteBabies.size() < tables.babies.size()) panel.favouriteBabies.push_back(AlbumCard<FavouriteBaby>(cards));
+  while (panel.favouriteBabies.size() < tables.babies.size())
+    panel.favouriteBabies.push_back(AlbumCard<FavouriteBaby>(cards));
   while (panel.favouritePets.size() < tables.pets.size()) panel.favouritePets.push_back(AlbumCard<FavouritePet>(cards));
   Ribbon(page, "AlbumTitle", 900);
   OnClick(BackButton(screen), panel, [&panel] { panel.Hide(); });

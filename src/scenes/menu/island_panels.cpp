@@ -10,9 +10,9 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "home/prompts/need_popup.h"
+#include "home/tasks/task_menu_button.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/widgets/widgets.h"
-#include "home/tasks/task_menu_button.h"
 
 namespace bawl::menu {
 namespace {
@@ -77,7 +77,8 @@ void MainButtons(Node& root) {
   OnClick(RoundButton(screen, "Map", "icon_map", Tint::Blue, At(kBottomLeft, {136, 132}, 230)), panel,
           &PanelMain::OpenMap);
 
-  FlexibleUIButton& tasks = RoundButton(screen, "Tasks", "icon_tasks", Tint::Green, At(kTopRight, {-122, -116}, kButton));
+  FlexibleUIButton& tasks =
+      RoundButton(screen, "Tasks", "icon_tasks", Tint::Green, At(kTopRight, {-122, -116}, kButton));
   auto& reminder = OnClick(tasks, panel, &PanelMain::OpenTasks).node().Add<TaskMenuButton>();
   reminder.button = tasks;
   reminder.notificationIcon = Badge(tasks.node()).node();

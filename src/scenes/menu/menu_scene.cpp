@@ -18,15 +18,15 @@
 #include "app/shell/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "home/album/panel_favourite_babies.h"
 #include "home/directors/game_director.h"
 #include "home/hud/panel_game.h"
 #include "home/prompts/interaction_prompt_popup_manager.h"
+#include "home/tasks/task_popup.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/parents/parents_area.h"
 #include "scenes/widgets/widgets.h"
-#include "home/album/panel_favourite_babies.h"
-#include "home/tasks/task_popup.h"
 
 namespace bawl {
 namespace {

@@ -40,6 +40,7 @@ TEST_F(GameDataTest, ABadFileSaysWhereItIsWrongAndWhatWasExpected) {
   };
   for (const auto& [place, value, complaint] : cases) {
     Json data = Json::parse(engine().resources().Read(GameInfoManager::kFile));
+    std::erase_if(data["minigames"].get_ref<Json::array_t&>(), [](Json& game) { return game["minigame"] == "Photos"; });
     data[Json::json_pointer(place)] = value;
     EXPECT_THAT(Complaint<GameInfoManager>(data.dump()), testing::StartsWith(std::string("file.json: ") + complaint));
   }
