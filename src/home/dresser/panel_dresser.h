@@ -28,8 +28,7 @@ class PanelDresser final : public OnDemandPanel<PanelDresser>, public Dresser {
   void Show(float delay) override;
   // Slides away, and then closes.
   void HideUI();
-  // Once for each opening. Unless `toPhotos`, or whenever else the house is being left, the doll walks back to her
-  // room.
+  // Once for each opening. The doll walks back to her room, unless `toPhotos` says that the house is being left.
   void CloseDresser(bool toPhotos);
   void OnClickCamera();
   void OnClickResetClothes();

@@ -139,7 +139,7 @@ void dressing::BoothDresser(Node& root) {
   // Gone at once, so that no photo can catch it fading.
   panel.typeHide = PanelTransitions::TypeTransitions::None;
   Node& screen = SafeArea(root);
-  AddShelves(screen, panel, kTabPictures.size(), 70);
+  AddShelves(screen, panel, kTabPictures.size(), 140);
   AddBottomBar(screen, panel);
   panel.closeButton = OnClick(BackButton(screen, "icon_home"), panel, &PanelDresserPhotos::ExitSession).node();
 }

@@ -18,9 +18,9 @@ namespace {
 
 using namespace widgets;
 
-const Vec3 kEye{0, 1.15f, -4.1f};
-const Vec3 kMiddle{0, 0.74f, 0};
-const Vec3 kBesideShelves{-0.82f, 0, 0};
+const Vec3 kEye{0, 1.1f, -3.7f};
+const Vec3 kMiddle{0, 0.76f, 0};
+const Vec3 kBesideShelves{-0.78f, 0, 0};
 constexpr float kBackdropDistance = 8;
 constexpr float kUnitsPerMetre = 100;
 

@@ -24,7 +24,7 @@ void AddWardrobe(const Room& room) {
   wardrobe.anims = {closet.Add<Animator>("Wardrobe")};
   wardrobe.roomCam = room.view();
   // The doll stands in the left half of the picture; the dresser takes the right.
-  wardrobe.wardrobeCam = room.Shot("WardrobeView", {-0.4f, 1.25f, -3.4f}, {-0.4f, 0.76f, 0.6f});
+  wardrobe.wardrobeCam = room.Shot("WardrobeView", {-0.35f, 1.85f, -3.1f}, {-0.35f, 0.74f, 0.6f});
   room.Point(Activities::Wardrobe, {-1.1f, 0, 0.6f}, 1, *wardrobe.wardrobeCam);
   room.house.director.wardrobe = wardrobe;
 }

@@ -7,7 +7,9 @@
 #include "app/shell/game_manager.h"
 #include "app/shell/menu_director.h"
 #include "engine/text/utf8.h"
+#include "platform/files.h"
 #include "services/analytics/persistent_data_object.h"
+#include "services/analytics/qv_analytics_manager.h"
 #include "tests/support/play_test.h"
 
 namespace bawl {
@@ -15,11 +17,20 @@ namespace bawl {
 class IslandTest : public PlayTest {
  protected:
   explicit IslandTest(const play::SessionOptions& options = {}) : PlayTest(options) {
+    QVAnalyticsManager::Attach(session.device.paths.data, false);
     Play("include first-run.play\ninclude parts/settle-on-island.play");
   }
 
   static MenuDirector& menu() { return *MenuDirector::instance; }
   static PlayerManager& player() { return *PlayerManager::instance; }
+
+  // How many events have been logged whose name begins so.
+  int CountEvents(const std::string& name) const {
+    std::istringstream log(platform::ReadFile(session.device.paths.data / "analytics.jsonl").value_or(""));
+    int count = 0;
+    for (std::string line; std::getline(log, line);) count += line.find('"' + name) != line.npos;
+    return count;
+  }
 
   // Makes these the game's only minigames. Starting one only notes its host in `played`.
   void OfferMinigames(std::initializer_list<Structs::MiniGames> games) {

@@ -2,6 +2,10 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "home/dresser/category_ui.h"
+#include "home/rewards/coin_counter.h"
+#include "home/tasks/task_popup.h"
+#include "scenes/dresser/dressing_up.h"
 #include "scenes/game.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/parents/parents_area.h"
@@ -19,6 +23,10 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
   Node& panel = canvas.node().Assemble("Panel", [plan](Node& root) {
     plan(root);
     root.Walk([](Node& node) { node.SetActive(true); });
+    // These read the player as soon as they are active, and there is none here.
+    for (CategoryUI* tab : root.GetAllBelow<CategoryUI>()) tab->SetEnabled(false);
+    for (TaskPopup* tasks : root.GetAllBelow<TaskPopup>()) tasks->SetEnabled(false);
+    for (CoinCounter* coins : root.GetAllBelow<CoinCounter>()) coins->node().SetActive(false);
     for (PopIn* entrance : root.GetAllBelow<PopIn>()) entrance->from = 1;
     for (Label* label : root.GetAllBelow<Label>()) label->format.minFontSize = kSmallestText;
   });
@@ -28,7 +36,7 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
     EXPECT_TRUE(label->text().empty() || label->Fits()) << label->node().Path();
   const Rect screen{{0, 0}, engine.ScreenSize()};
   for (const PointerHandler* handler : panel.GetAllBelow<PointerHandler>()) {
-    if (handler->node().parent()->GetAbove<PagingView>()) continue;  // All but one of its pages are off screen.
+    if (handler->node().parent()->GetAbove<ScrollView>()) continue;  // Most of what scrolls is off screen.
     const Rect area = handler->rect().WorldRect();
     const Vec2 size = handler->rect().size();
     EXPECT_TRUE(screen.Contains(area.min + 1.0f) && screen.Contains(area.max - 1.0f)) << handler->node().Path();
@@ -47,7 +55,7 @@ TEST(MenuLayoutTest, TextIsLegibleAndButtonsAreBigAndOnScreen) {
       using namespace menu;
       for (const auto plan :
            {MainButtons, WorldMap, News, NeedPrompt, TermsToAccept, TermsToRead, Slides, Settings, RateUs, UpdateNotice,
-            MessageBox, parents::Area, parents::AgeGate, ads::ConsentForm, ads::DollCard}) {
+            MessageBox, Album, DailyTasks, dressing::HouseDresser, dressing::BoothDresser, parents::Area, parents::AgeGate, ads::ConsentForm, ads::DollCard}) {
         CheckPanel(game.engine(), canvas, plan);
       }
     }
