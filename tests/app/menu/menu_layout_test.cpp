@@ -55,7 +55,8 @@ TEST(MenuLayoutTest, TextIsLegibleAndButtonsAreBigAndOnScreen) {
       using namespace menu;
       for (const auto plan :
            {MainButtons, WorldMap, News, NeedPrompt, TermsToAccept, TermsToRead, Slides, Settings, RateUs, UpdateNotice,
-            MessageBox, Album, DailyTasks, dressing::HouseDresser, dressing::BoothDresser, parents::Area, parents::AgeGate, ads::ConsentForm, ads::DollCard}) {
+            MessageBox, Album, DailyTasks, dressing::HouseDresser, dressing::BoothDresser, parents::Area,
+            parents::AgeGate, ads::ConsentForm, ads::DollCard}) {
         CheckPanel(game.engine(), canvas, plan);
       }
     }

@@ -12,7 +12,8 @@ namespace {
 using TaskPopupTest = IslandTest;
 
 TEST_F(TaskPopupTest, AfterMidnightRowsAndBadgeStartAfresh) {
-  for (TaskType done : {TaskType::Cinema, TaskType::Play, TaskType::Play}) TaskManager::instance->IncreaseProgress(done);
+  for (TaskType done : {TaskType::Cinema, TaskType::Play, TaskType::Play})
+    TaskManager::instance->IncreaseProgress(done);
   Play("tap PanelMain/Tasks\ntap Rows/Cinema/Collect\ntap Take\nuntil visible Rows/Cinema/Collected");
   const CanvasGroup& row = menu().taskPopup->node().At("Cinema/Row").Require<CanvasGroup>();
   EXPECT_LT(row.alpha, 1);
