@@ -4,6 +4,7 @@
 #include "app/player/player_manager.h"
 #include "app/player/save_layout.h"
 #include "core/util/tolvane_utils.h"
+#include "core/util/version_utility.h"
 #include "engine/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -135,7 +136,9 @@ void DataManager::PlayerDataToPlayerManager(const PlayerData& data) {
   player.taskDataJson = data.taskDataJson;
   Merge(player.petManager->pets, data.pets);
   MergeItems(*player.itemManager, data);
-  player.lastAppVersion = data.lastAppVersion;
+  // A text with no number in it would pass for the oldest version of all, and cost the child every bought garment.
+  const bool isVersion = VersionUtility::CompareVersions(data.lastAppVersion, "") > 0;
+  player.lastAppVersion = isVersion ? data.lastAppVersion : PlayerData::kNeverRun;
 }
 
 }  // namespace bawl

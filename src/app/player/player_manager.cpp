@@ -53,7 +53,7 @@ void PlayerManager::ManageVersionChangeData() {
     return VersionUtility::CompareVersions(lastAppVersion, other) < 0;
   };
   if (lastAppVersion == PlayerData::kNeverRun) {
-    SetMoney(starterMoney);
+    SetMoney(std::max(money(), starterMoney));  // A save that has only lost its version keeps its coins.
   } else if (isOlderThan(platform::AppVersion())) {
     if (isOlderThan(kFirstVersionWithCoins)) SetMoney(std::max(money(), starterMoney));
     if (isOlderThan(kFirstVersionWithPricedClothes)) {

@@ -137,7 +137,8 @@ TEST_F(SaveTest, OlderVersionsAreMigrated) {
     const char* version;
     int coins, coinsAfter;
     bool keepsClothes;
-  } cases[] = {{"3.9", 5, 13, false}, {"3.9", 40, 40, false}, {"4.0.5", 5, 5, false}, {"4.1.0", 5, 5, true}};
+  } cases[] = {{"3.9", 5, 13, false}, {"3.9", 40, 40, false}, {"4.0.5", 5, 5, false},
+               {"4.1.0", 5, 5, true}, {"", 40, 40, true},     {"garbled", 40, 40, true}};
   for (const auto& [version, coins, coinsAfter, keepsClothes] : cases) {
     SCOPED_TRACE(version);
     LaunchWith(fmt::format(R"({{"tutorialDone": true, "lastAppVersion": "{}", "money": {},
