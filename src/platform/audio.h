@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace bawl::platform {
@@ -36,7 +38,22 @@ class AudioChannel {
   virtual bool IsPlaying() const = 0;
 };
 
-// The loudspeaker. Clips and channels must not outlive it.
+// Plays samples as they are handed to it, in real time: the sound of a video. It starts out paused.
+class AudioStream {
+ public:
+  static constexpr int kSampleRate = 44100;
+
+  virtual ~AudioStream() = default;
+
+  // Left and right in turn.
+  virtual void Queue(std::span<const std::int16_t> samples) = 0;
+  // What has yet to be played.
+  virtual double QueuedSeconds() const = 0;
+  virtual void Clear() = 0;
+  virtual void SetPaused(bool paused) = 0;
+};
+
+// The loudspeaker. Clips, channels and streams must not outlive it.
 class Audio {
  public:
   virtual ~Audio() = default;
@@ -44,6 +61,8 @@ class Audio {
   // Null when the file is missing or is not OGG Vorbis.
   virtual std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file) = 0;
   virtual std::unique_ptr<AudioChannel> OpenChannel() = 0;
+  // Null when nothing would be heard.
+  virtual std::unique_ptr<AudioStream> OpenStream() = 0;
 };
 
 }  // namespace bawl::platform

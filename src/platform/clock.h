@@ -15,6 +15,8 @@ class Clock {
   virtual std::chrono::sys_seconds UtcNow() const = 0;
   // What is added to UTC to get the time on the player's wall.
   virtual std::chrono::seconds LocalOffset() const = 0;
+  // False when time passes only on request, so that work in the background has to be waited for.
+  virtual bool RunsByItself() const { return true; }
 
   std::chrono::local_seconds LocalNow() const {
     return std::chrono::local_seconds(UtcNow().time_since_epoch() + LocalOffset());

@@ -16,6 +16,7 @@ class SilentAudio final : public Audio {
 
   std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file) override;
   std::unique_ptr<AudioChannel> OpenChannel() override;
+  std::unique_ptr<AudioStream> OpenStream() override { return nullptr; }
 
   // If set, told of each clip as it starts.
   std::function<void(const AudioClip&)> onPlay;

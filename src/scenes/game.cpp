@@ -3,6 +3,7 @@
 #include "app/data/check_game_data.h"
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_bank.h"
+#include "cinema/cinema_video_cache.h"
 #include "core/run_state.h"
 #include "core/singleton/singleton.h"
 #include "core/singleton/singleton_scriptable_object.h"
@@ -13,6 +14,7 @@
 #include "platform/paths.h"
 #include "scenes/cast/foods.h"
 #include "scenes/dresser/dressing_up.h"
+#include "scenes/cinema/cinema_scene.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/services/outside_services.h"
@@ -31,6 +33,7 @@ void AttachStatics(Engine& engine) {
   SoundBank::Attach(engine);
   TimeScaleManager::Attach(engine);
   TolvaneUtils::Attach(platform);
+  CinemaVideoCache::Attach(platform);
   QVAnalyticsManager::Attach(platform.paths.data);
   AttachOutsideServices(engine);
 }
@@ -40,6 +43,7 @@ void DefineScenes(Scenes& scenes) {
   scenes.Define(SceneLoader::kSplashScene, SplashScene);
   DefineWorldScenes(scenes);
   DefineDressingUp(scenes);
+  DefineCinema(scenes);
   DefineMenu(scenes);
   DefineHomes(scenes);
 }

@@ -4,6 +4,7 @@
 
 #include "app/player/player_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/video/video_player.h"
 #include "home/directors/home_director.h"
 #include "home/directors/visit.h"
 #include "home/walking/path_director.h"
@@ -11,6 +12,14 @@
 
 namespace bawl::play {
 namespace {
+
+// How far into its video the player on screen is; 0 when there is none.
+double FilmTime(Engine& engine) {
+  for (const VideoPlayer* player : engine.scenes().Root().GetAllBelow<VideoPlayer>()) {
+    if (player->isPrepared()) return player->position();
+  }
+  return 0;
+}
 
 const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"coins", [](Engine&) -> double { return PlayerManager::instance->money(); }},
@@ -20,6 +29,7 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"fun", [](Engine&) -> double { return visit::Record().boringLevel; }},
     {"happiness", [](Engine&) -> double { return PlayerManager::instance->happinessManager->happinessAmount(); }},
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
+    {"filmTime", FilmTime},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},

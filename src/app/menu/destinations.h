@@ -13,15 +13,6 @@ struct Destinations {
   // Loads a doll's minigame from the island, and credits the daily task for playing.
   std::function<void(Structs::Babies)> playMinigame;
 
-  std::function<bool()> cinemaHasEpisodes;
-  std::function<bool()> canAccessCinema;
-
-  // The video that introduces an island reached by the map: it covers the screen while the island loads, and then
-  // plays. For as long as its panel exists, the music is its business.
-  std::function<void(Structs::Worlds)> setUpIntro;
-  std::function<void(Structs::Worlds)> playIntro;
-  std::function<bool()> introExists;
-
   static Destinations& Get() {
     static RunState<Destinations> destinations;
     return destinations;

@@ -9,8 +9,8 @@ namespace bawl {
 // Instantiates "UI/Panels/<name>" under the menu canvas.
 Node& CreateMenuPanel(std::string_view name);
 
-template <class Panel>
-class OnDemandPanel : public PanelTransitions {
+template <class Panel, class Base = PanelTransitions>
+class OnDemandPanel : public Base {
  public:
   static std::string TemplatePath() { return std::string("UI/Panels/") + Panel::kName; }
 

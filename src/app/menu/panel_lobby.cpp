@@ -1,11 +1,11 @@
 #include "app/menu/panel_lobby.h"
 
-#include "app/menu/destinations.h"
 #include "app/menu/ship_animation.h"
 #include "app/menu/travel.h"
 #include "app/player/player_manager.h"
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
+#include "app/world/panel_video.h"
 
 namespace bawl {
 namespace {
@@ -16,7 +16,11 @@ constexpr float kVoyageSeconds = 1.5f;
 
 Worlds LastWorld() { return Worlds{PlayerManager::instance->lastWorld()}; }
 
-bool HasIntro(Worlds world) { return world != Worlds::WorldParvenne && Destinations::Get().setUpIntro; }
+// Null for the island that has no intro.
+IntroVideoPanel* IntroOf(Worlds world) {
+  if (world == Worlds::OrbelWorld) return &PanelVideo::instance();
+  return world == Worlds::WenlooWorld ? &PanelVideoTropical::instance() : nullptr;
+}
 
 }  // namespace
 
@@ -43,15 +47,17 @@ void PanelLobby::OnClickWorld(int number) {
   PlaySound(SoundBank::openMap);
   if (world == LastWorld()) return Hide();
 
-  if (HasIntro(world)) {
+  if (IntroVideoPanel* intro = IntroOf(world)) {
     SoundManager::instance->StopClip(welcomeClip);
-    Destinations::Get().setUpIntro(world);
+    intro->Setup();
   }
   TravelTo(world, WorldController::AccessMethod::map, [this] { FinishTransition(); });
 }
 
 void PanelLobby::FinishTransition() {
-  if (HasIntro(LastWorld())) Destinations::Get().playIntro(LastWorld());
+  // An intro that was skipped while the island loaded stays away.
+  if (PanelVideo::IsShowing()) PanelVideo::instance().Play();
+  if (PanelVideoTropical::IsShowing()) PanelVideoTropical::instance().Play();
   Hide(true, 0, nullptr);
 }
 

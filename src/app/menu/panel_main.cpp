@@ -10,6 +10,8 @@
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
+#include "app/world/panel_video.h"
+#include "cinema/game_data_manager.h"
 #include "core/enum_names.h"
 #include "core/events/events_manager.h"
 #include "core/util/tolvane_utils.h"
@@ -52,7 +54,7 @@ void PanelMain::Setup() {
 void PanelMain::Show(float delay) {
   PanelTransitions::Show(delay);
   // An intro video starts the music itself when it ends.
-  if (const auto& introExists = Destinations::Get().introExists; introExists && introExists()) return;
+  if (PanelVideo::IsShowing() || PanelVideoTropical::IsShowing()) return;
   PlayIslandMusic();
 }
 
@@ -91,11 +93,11 @@ void PanelMain::OpenParentsZone() {
 void PanelMain::OpenCinema() {
   if (MenuDirector::instance->menuBlocked || IsLeavingIsland()) return;
   const bool online = TolvaneUtils::CheckInternet();
-  const bool hasEpisodes = Destinations::Get().cinemaHasEpisodes();
+  const bool hasEpisodes = GameDataManager::instance->HasEpisodes();
   QVAnalyticsManager::Instance().LogEvent(CinemaEnteredEvent("ui_menu_click"));
   if (!online || !hasEpisodes) return;
   AnalyticsManager::ReportInteraction("CINEMA_ENTER_BUTTON");
-  if (!Destinations::Get().canAccessCinema()) return;
+  if (!GameDataManager::instance->CanAccessCinema()) return;
   EventsManager::CastClickCinema();
   // The island's cinema may yet turn the child away, who must not then be left without buttons.
   if (IsLeavingIsland()) Hide(true, 0, nullptr);

@@ -7,8 +7,9 @@
 #include "app/player/player_manager.h"
 #include "app/shell/game_manager.h"
 #include "app/shell/menu_director.h"
-#include "app/sound/sound_manager.h"
 #include "app/world/color_manager.h"
+#include "app/world/panel_video.h"
+#include "app/world/world_controller.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -28,7 +29,6 @@ using Structs::Worlds;
 constexpr float kTimeToEnterHouse = 1.6f;
 constexpr float kTimeToEnterCinema = 2;
 constexpr float kTimeToSettle = 1;
-constexpr float kBlizzardVolume = 0.1f;
 
 MenuDirector& Menu() { return *MenuDirector::instance; }
 
@@ -80,10 +80,7 @@ Routine SceneLoader::DoLoadWorld(int worldNumber, std::string unloadScene, std::
   Menu().panelLoading->ShowPanelWorld(world, 0);
   currentWorld = worldNumber;
   PlayerManager::instance->SetLastWorld(worldNumber);
-  if (world == Worlds::OrbelWorld) {
-    SoundManager::instance->StopClip(SoundBank::blizzardAmbient);
-    SoundManager::instance->PlaySfx(SoundBank::blizzardAmbient, true, kBlizzardVolume);
-  }
+  if (world == Worlds::OrbelWorld && !PanelVideo::IsInstantiate()) WorldController::StartBlizzard();
 
   const bool brought = co_await Bring(currentWorldScene());
   if (!brought && worldBefore != worldNumber && worldBefore >= 0) {

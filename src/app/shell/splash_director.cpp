@@ -8,6 +8,7 @@
 #include "app/shell/game_manager.h"
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
+#include "cinema/game_data_manager.h"
 #include "core/events/events_manager.h"
 #include "core/ui/panel_transitions.h"
 #include "engine/engine.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr float kBarEagerness = 5;
 // After this the game goes on without consent. A form that is still up can be answered all the same.
 constexpr float kLongestConsentWait = 30;
+// After this the catalogue loads behind the game, and the cinema opens once it is there.
+constexpr float kLongestCatalogueWait = 12;
 
 // Runs on the game manager, since it takes the splash's own director away.
 Routine CleanUpSplash(Engine& engine, Ref<PanelTransitions> panelSplash) {
@@ -133,6 +136,8 @@ Routine SplashDirector::StartServices() {
   ads.Initialize();
   MobileNotificationsManager::instance->notifications->Init();
   currentPercent = 60;
+  GameDataManager& catalogue = *GameDataManager::instance;
+  co_await WaitAtMost(kLongestCatalogueWait, catalogue, catalogue.LoadGameInfo());
 }
 
 Routine SplashDirector::LoadMenu() {

@@ -3,6 +3,7 @@
 #include "app/player/player_manager.h"
 #include "app/shell/atlas_manager.h"
 #include "app/shell/menu_director.h"
+#include "app/world/panel_video.h"
 #include "app/world/world_controller.h"
 #include "core/enum_names.h"
 #include "core/events/events_manager.h"
@@ -23,6 +24,7 @@ using Structs::Moods;
 constexpr float kLeastForSuperhappy = 0.99f;
 constexpr float kLeastForHappy = 0.75f;
 constexpr float kLeastForNotgreat = 0.45f;
+constexpr float kTimeToKivviasVideo = 2;
 
 }  // namespace
 
@@ -66,7 +68,10 @@ void BabyHouse::UnlockHouse(Structs::Babies babyID) {
   if (babyID != idBaby) return;
   lockBreakVFX->Play();
   lockIcon->node().SetActive(false);
+  if (idBaby == Structs::Babies::Kivvia) Delay(kTimeToKivviasVideo, &BabyHouse::PlayVideoKivvia);
 }
+
+void BabyHouse::PlayVideoKivvia() { PanelVideoKivvia::instance().Setup(); }
 
 void BabyHouse::WhenActivated() {
   ListenWhileActive(EventsManager::OnUnlockHouse, &BabyHouse::UnlockHouse);

@@ -38,6 +38,7 @@ class BabyHouse : public Component {
 
   void UnlockHouse(Structs::Babies babyID);
   void TestLockAnim() { UnlockHouse(idBaby); }
+  void PlayVideoKivvia();
 
  private:
   void WhenActivated() override;

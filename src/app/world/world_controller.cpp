@@ -36,6 +36,12 @@ void ListenForClosedAds(Component& host) {
 
 }  // namespace
 
+void WorldController::StartBlizzard() {
+  constexpr float kVolume = 0.1f;
+  SoundManager::instance->StopClip(SoundBank::blizzardAmbient);
+  SoundManager::instance->PlaySfx(SoundBank::blizzardAmbient, true, kVolume);
+}
+
 void WorldController::Setup() {
   ListenForClosedAds(engine().scenes().Host());
   if (ColorManager::instance) ColorManager::instance->ChangeColors(world);

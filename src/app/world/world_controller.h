@@ -35,6 +35,8 @@ class WorldController : public Component {
   static void OnAdClosed() { playerWatchedAdSinceEntry = true; }
 
   void Setup();
+  // The wind of the snowy island, which blows until the island is left.
+  static void StartBlizzard();
 
  private:
   void WhenActivated() override { Setup(); }

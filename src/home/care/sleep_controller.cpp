@@ -1,8 +1,10 @@
 #include "home/care/sleep_controller.h"
 
 #include "app/sound/sound_manager.h"
+#include "cinema/cinema_entrance.h"
 #include "engine/particles/particle_system.h"
 #include "home/care/care_reward.h"
+#include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
 #include "home/directors/visit.h"
 #include "home/doll/anim_handler.h"
@@ -60,6 +62,7 @@ Task<> SleepController::ManageCoinGift() {
 void SleepController::DreamAction() {
   AnalyticsManager::ReportInteraction("CINEMA_ENTER_DREAM");
   CinemaEnteredEvent("DreamAction").Log();
+  if (EnterCinema(false)) GameDirector::instance->ExitGame();
 }
 
 }  // namespace bawl

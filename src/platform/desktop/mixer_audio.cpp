@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/desktop/mixer_sound.h"
+#include "platform/desktop/sdl_audio_stream.h"
 #include "platform/ogg_file.h"
 #include "platform/platform_error.h"
 
@@ -99,5 +100,7 @@ std::unique_ptr<AudioChannel> MixerAudio::OpenChannel() {
   freeChannels_.pop_back();
   return channel;
 }
+
+std::unique_ptr<AudioStream> MixerAudio::OpenStream() { return SdlAudioStream::Open(); }
 
 }  // namespace bawl::platform

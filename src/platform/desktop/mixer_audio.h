@@ -15,6 +15,7 @@ class MixerAudio final : public Audio {
 
   std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file) override;
   std::unique_ptr<AudioChannel> OpenChannel() override;
+  std::unique_ptr<AudioStream> OpenStream() override;
 
  private:
   class Channel;

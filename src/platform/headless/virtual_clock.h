@@ -17,6 +17,7 @@ class VirtualClock final : public Clock {
   double Seconds() const override { return seconds_; }
   std::chrono::sys_seconds UtcNow() const override { return start_ + Elapsed(); }
   std::chrono::seconds LocalOffset() const override { return localOffset_; }
+  bool RunsByItself() const override { return false; }
 
   // Moves both the monotonic count and the calendar.
   void Advance(double seconds) { seconds_ += seconds; }

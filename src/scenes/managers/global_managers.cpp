@@ -1,4 +1,5 @@
 #include "scenes/managers/global_managers.h"
+#include "cinema/game_data_manager.h"
 #include "scenes/world/world_scene.h"
 
 #include "app/shell/atlas_manager.h"
@@ -28,6 +29,7 @@ void Shell(Node& node) {
   node.Add<GameManager>();
   node.Add<DeviceManager>();
   node.Add<AtlasManager>();
+  node.Add<GameDataManager>();
   node.Add<SceneLoader>();
   node.Add<GameDirector>();
 }

@@ -85,7 +85,7 @@ void MainButtons(Node& root) {
 
   Node& treats = Row(screen, "Treats", Between(kBottomRight, kBottomRight, {-900, 20, 24, -210}), 0);
   treats.Require<StackLayout>().alignment = kMiddleRight;
-  offer(treats, bool(ways.canAccessCinema), "Cinema", "icon_cinema", Tint::Purple, kButton, &PanelMain::OpenCinema);
+  offer(treats, true, "Cinema", "icon_cinema", Tint::Purple, kButton, &PanelMain::OpenCinema);
   offer(treats, true, "Photos", "icon_camera", Tint::Orange, kButton, &PanelMain::OpenPhotos);
   offer(treats, true, "Album", "icon_album", Tint::Yellow, kButton, &PanelMain::OpenBabies);
   offer(treats, bool(ways.playMinigame), "Minigames", "icon_games", Tint::Green, kButton,

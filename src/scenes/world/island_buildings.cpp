@@ -2,6 +2,7 @@
 
 #include "app/data/game_info_manager.h"
 #include "app/sound/sound_manager.h"
+#include "cinema/cinema_building.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/canvas.h"
 #include "home/cameras/camera_manager.h"
@@ -95,7 +96,7 @@ BabyHouse& AddHouse(Node& plot, Structs::Babies host, CameraManager& cameras) {
   return house;
 }
 
-void AddCinema(Node& plot, CameraManager& cameras) {
+CinemaBuilding& AddCinema(Node& plot, CameraManager& cameras) {
   const Frontage front = AddFrontage(plot, "cinema", cameras);
   ParticleSettings popping = effects::StarBurst();
   popping.speck = Speck::Puff;
@@ -103,6 +104,11 @@ void AddCinema(Node& plot, CameraManager& cameras) {
   popping.spread = 40;
   auto& popcorn = AddEffect(plot, "Popcorn", popping, {0, 0.75f, -0.1f});
   OnClick(front.button, popcorn, &ParticleSystem::Play);
+
+  auto& cinema = plot.Add<CinemaBuilding>();
+  cinema.cameraCinema = front.shot;
+  OnClick(front.button, cinema, &CinemaBuilding::OnClickCinemaBuildingButton);
+  return cinema;
 }
 
 }  // namespace bawl

@@ -6,8 +6,9 @@
 namespace bawl {
 
 class CameraManager;
+class CinemaBuilding;
 
 BabyHouse& AddHouse(Node& plot, Structs::Babies host, CameraManager& cameras);
-void AddCinema(Node& plot, CameraManager& cameras);
+CinemaBuilding& AddCinema(Node& plot, CameraManager& cameras);
 
 }  // namespace bawl

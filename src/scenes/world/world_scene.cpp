@@ -5,6 +5,7 @@
 #include "app/world/bending_manager.h"
 #include "app/world/color_manager.h"
 #include "app/world/world_controller.h"
+#include "cinema/cinema_building.h"
 #include "engine/render/camera_blender.h"
 #include "engine/render/material.h"
 #include "home/cameras/base_camera.h"
@@ -78,7 +79,7 @@ void WorldScene(Node& scene, Worlds world) {
     if (const auto host = ParseEnum<Structs::Babies>(plot.name))
       controller.babyHouses.push_back(AddHouse(plot, *host, cameras));
   }
-  AddCinema(island.At("Cinema"), cameras);
+  controller.cinemaBuilding = AddCinema(island.At("Cinema"), cameras);
 }
 
 }  // namespace

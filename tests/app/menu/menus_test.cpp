@@ -106,23 +106,9 @@ TEST_F(MenusTest, FeedbackIsTakenAndThankedFor) {
   EXPECT_TRUE(player().rateUsManager->IsRateUsCompleted());
 }
 
-TEST_F(MenusTest, TheCinemaButtonLeavesTheMenuUpWhenTheCinemaDoesNotOpen) {
-  Destinations::Get().cinemaHasEpisodes = Destinations::Get().canAccessCinema = [] { return true; };
-  EventsManager::OnClickCinema.Clear();
-  int asked = 0;
-  menu().Listen(EventsManager::OnClickCinema, [&] { ++asked; });
-  menu().node().SceneRoot().At("Treats/Cinema").SetActive(true);
-  Play("tap PanelMain/Cinema\nwait 1\nexpect touchable PanelMain/Map");
-  EXPECT_EQ(asked, 1);
-}
-
 TEST_F(MenusTest, TheNewsLeadToTheNewestIslandWithItsIntro) {
-  std::vector<std::string> steps;
-  Destinations::Get().setUpIntro = [&](Structs::Worlds world) { steps.push_back("set up " + ToString(world)); };
-  Destinations::Get().playIntro = [&](Structs::Worlds world) { steps.push_back("play " + ToString(world)); };
   PanelNews::instance().Setup();
-  Play("tap PanelNews/Go\nuntil scene 202-WenlooWorld\nuntil gone PanelLoading");
-  EXPECT_THAT(steps, ElementsAre("set up WenlooWorld", "play WenlooWorld"));
+  Play("tap PanelNews/Go\nuntil scene 202-WenlooWorld\nuntil touchable PanelVideoTropical/Pause");
   EXPECT_EQ(*WorldController::latestAccessMethod, WorldController::AccessMethod::panel_news);
 }
 

@@ -1,0 +1,332 @@
+#include "cinema/s3_video_controller.h"
+
+#include "app/menu/panel_loading.h"
+#include "app/shell/menu_director.h"
+#include "cinema/cinema_download_progress_ui.h"
+#include "cinema/cinema_manager.h"
+#include "cinema/cinema_video_cache.h"
+#include "cinema/game_data_manager.h"
+#include "core/events/events_manager.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/touch_router.h"
+#include "engine/ui/ui_image.h"
+#include "engine/video/video_player.h"
+#include "platform/log.h"
+#include "services/analytics/analytics_events.h"
+
+namespace bawl {
+namespace {
+
+const Color kCoverColor{0, 0, 0, 1};
+
+const std::vector<VideosInfo::VideoInfo>& Episodes() { return GameDataManager::instance->videosInfo.listVideos; }
+int EpisodeCount() { return static_cast<int>(Episodes().size()); }
+
+std::string FormatTime(double seconds) {
+  const auto whole = static_cast<std::int64_t>(seconds);
+  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+void SetShown(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+void SetInteractable(const Ref<Button>& button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
+}  // namespace
+
+// --- Setting up ------------------------------------------------------------------------------------------------------
+
+void S3VideoController::WhenWoken() {
+  if (!videoDisplay) {
+    if (Node* screen = node().SceneRoot().Find("CinemaScreen")) videoDisplay = screen->Get<UiImage>();
+  }
+  if (videoDisplay) BuildBlackCover();
+  if (videoDisplay && !downloadProgressUI) BuildDownloadBar();
+  if (downloadProgressUI) downloadProgressUI->EnsureBuilt();
+}
+
+void S3VideoController::BuildBlackCover() {
+  const Node& screen = videoDisplay->node();
+  Node& cover = screen.parent()->AddChild("CinemaScreenBlack").SetActive(false);
+  cover.SetSiblingIndex(screen.SiblingIndex() + 1);
+  cover.SetLocalRotation(screen.LocalRotation()).SetLocalScale(screen.LocalScale());
+  UiRect::Of(cover).Place(videoDisplay->rect().placement());
+  cover.Add<UiImage>().color = kCoverColor;
+  cinemaScreenBlackOverlay = cover;
+}
+
+void S3VideoController::BuildDownloadBar() {
+  const Canvas* canvas = videoDisplay->node().GetAbove<Canvas>();
+  if (!canvas) return;
+  Node& bar = canvas->node().AddChild("DownloadProgressPanel");
+  if (const Node* back = canvas->node().Find("BackCinema"); back && back->parent() == bar.parent()) {
+    bar.SetSiblingIndex(back->SiblingIndex());
+  }
+  downloadProgressUI = bar.Add<CinemaDownloadProgressUI>();
+}
+
+void S3VideoController::WhenActivated() {
+  ListenWhileActive(EventsManager::OnUpdate, &S3VideoController::OnUpdate);
+  if (!videoPlayer) return;
+  ListenWhileActive(videoPlayer->prepareCompleted, &S3VideoController::OnVideoPrepared);
+  ListenWhileActive(videoPlayer->started, &S3VideoController::OnVideoStarted);
+  ListenWhileActive(videoPlayer->loopPointReached, &S3VideoController::OnVideoFinished);
+  ListenWhileActive(videoPlayer->errorReceived, &S3VideoController::OnVideoError);
+}
+
+void S3VideoController::WhenStarted() {
+  if (playPauseButton) Listen(playPauseButton->onClick, &S3VideoController::TogglePlayPause);
+  if (nextButton) Listen(nextButton->onClick, &S3VideoController::NextVideo);
+  if (prevButton) Listen(prevButton->onClick, &S3VideoController::PrevVideo);
+  if (backButton) cinemaManager->Listen(backButton->onClick, &CinemaManager::OnClickBack);
+  if (progressSlider) Listen(progressSlider->onValueChanged, &S3VideoController::OnProgressSliderChanged);
+  SetShown(controlsPanel, true);
+  RefreshButtons();
+
+  if (videoPlayer) {
+    videoPlayer->isLooping = loopVideo;
+    videoPlayer->targetTexture = renderTexture;
+    if (videoDisplay && renderTexture) videoDisplay->SetTexture(renderTexture);
+  }
+  SetCovered(true);
+}
+
+void S3VideoController::Show() {
+  if (MenuDirector::instance && MenuDirector::instance->panelLoading) MenuDirector::instance->panelLoading->Hide();
+  node().SetActive(true);
+  ShowControlsTemporarily();
+}
+
+void S3VideoController::Hide() {
+  node().SetActive(false);
+  if (videoPlayer) videoPlayer->Stop();
+}
+
+// --- Choosing and loading --------------------------------------------------------------------------------------------
+
+const VideosInfo::VideoInfo* S3VideoController::currentVideo() const {
+  return _currentVideoIndex < EpisodeCount() ? &Episodes()[_currentVideoIndex] : nullptr;
+}
+
+std::string S3VideoController::EpisodeName() const { return currentVideo() ? currentVideo()->name : ""; }
+
+void S3VideoController::LogEpisode(std::string_view action) const {
+  const VideosInfo::VideoInfo* video = currentVideo();
+  if (!video) return log::Info("[Cine] {} — sin episodio activo", action);
+  log::Info("[Cine] {} — {}/{} | id={} | {}", action, _currentVideoIndex + 1, EpisodeCount(),
+            video->id.empty() ? "(sin id)" : video->id, video->name);
+}
+
+void S3VideoController::SetCurrentVideoIndex(int value) {
+  const int count = EpisodeCount();
+  _currentVideoIndex = count == 0 || value >= count ? 0 : value < 0 ? count - 1 : value;
+}
+
+void S3VideoController::LoadVideoOnInitialization() {
+  if (Episodes().empty()) return log::Error("[Cine] No hay videos disponibles para cargar");
+  SetCurrentVideoIndex(random().Range(0, EpisodeCount()));
+  LogEpisode("Episodio seleccionado");
+  RequestDownloadAndPlay();
+}
+
+void S3VideoController::LoadVideoAtIndex(int index, bool downloadAndPlay) {
+  SetCurrentVideoIndex(index);
+  if (downloadAndPlay) return RequestDownloadAndPlay();
+  StopLoadRoutine();
+  isLoadingVideo = false;
+  ShowSelection();
+  ShowControlsTemporarily();
+}
+
+void S3VideoController::Turn(int step, std::string_view action) {
+  if (isLoadingVideo) return;
+  SetCurrentVideoIndex(_currentVideoIndex + step);
+  LogEpisode(action);
+  RequestDownloadAndPlay();
+  ShowControlsTemporarily();
+}
+
+void S3VideoController::RequestDownloadAndPlay() {
+  if (!currentVideo()) return;
+  StopLoadRoutine();
+  loadRoutine = StartRoutine(LoadCurrentVideoRoutine(*currentVideo()));
+}
+
+Routine S3VideoController::LoadCurrentVideoRoutine(VideosInfo::VideoInfo video) {
+  isLoadingVideo = true;
+  ShowSelection();
+  SetDownloading(!CinemaVideoCache::IsCached(CinemaVideoCache::ResolveCacheId(video)));
+
+  std::filesystem::path file;
+  std::string problem = "sin ruta local";
+  co_await CinemaVideoCache::GetLocalPath(
+      video, [&file](const std::filesystem::path& path) { file = path; },
+      [this](float progress) {
+        if (isDownloadingVideo && downloadProgressUI) downloadProgressUI->SetProgress(progress);
+      },
+      [&problem](const std::string& message) { problem = message; });
+  SetDownloading(false);
+
+  if (file.empty()) {
+    log::Error("[Cine] No se pudo cargar '{}': {}", video.url, problem);
+    ShowFailure();
+  } else if (videoPlayer) {
+    log::Info("[Cine] Reproduciendo local: {} → {}", video.name, file.string());
+    videoPlayer->file = file;
+    videoPlayer->Prepare();
+  }
+}
+
+void S3VideoController::StopLoadRoutine() {
+  if (!loadRoutine) return;
+  Stop(loadRoutine);
+  isLoadingVideo = false;
+  SetDownloading(false);
+  SetCovered(true);
+}
+
+// The chosen episode's name over a dark screen.
+void S3VideoController::ShowSelection() {
+  if (videoPlayer) videoPlayer->Stop();
+  isPlaying = isReady = false;
+  SetDownloading(false);
+  if (currentVideo()) SetTitle(EpisodeName());
+  RefreshButtons();
+  SetCovered(true);
+  ShowPosition();
+}
+
+void S3VideoController::ShowFailure() {
+  isPlaying = isReady = isLoadingVideo = false;
+  SetTitle(kErrorTitle);
+  RefreshButtons();
+  SetCovered(true);
+  ShowControlsTemporarily();
+}
+
+// --- Playing ---------------------------------------------------------------------------------------------------------
+
+void S3VideoController::OnVideoPrepared() {
+  isReady = true;
+  isLoadingVideo = false;
+  PlayVideo();
+  ShowPosition();
+  ShowControlsTemporarily();
+}
+
+void S3VideoController::OnVideoStarted() {
+  EventsManager::CastOnWatchInterstitialAd("start_video", EpisodeName());
+  CinemaVideoStartEvent(EpisodeName()).Log();
+  isPlaying = true;
+  RefreshButtons();
+}
+
+void S3VideoController::OnVideoFinished() {
+  EventsManager::CastOnWatchInterstitialAd("end_video", EpisodeName());
+  CinemaVideoCompletedEvent(EpisodeName()).Log();
+  if (videoPlayer->isPlaying()) return;  // It loops.
+  isPlaying = false;
+  RefreshButtons();
+  SetCovered(true);
+  ShowPosition();
+  ShowControlsTemporarily();
+}
+
+void S3VideoController::OnVideoError(const std::string& message) {
+  log::Error("[Cine] Error VideoPlayer ({}): {}", videoPlayer->file.string(), message);
+  ShowFailure();
+}
+
+void S3VideoController::PlayVideo() {
+  if (!isReady) return;
+  videoPlayer->Play();
+  isPlaying = true;
+  SetCovered(false);
+  RefreshButtons();
+}
+
+void S3VideoController::PauseVideo() {
+  videoPlayer->Pause();
+  isPlaying = false;
+  RefreshButtons();
+}
+
+// --- The controls ----------------------------------------------------------------------------------------------------
+
+void S3VideoController::TogglePlayPause() {
+  ShowControlsTemporarily();
+  if (isLoadingVideo || !isReady) return;
+  isPlaying ? PauseVideo() : PlayVideo();
+}
+
+void S3VideoController::OnProgressSliderChanged(float value) {
+  if (isReady) {
+    videoPlayer->SetFrame(static_cast<std::int64_t>(static_cast<float>(videoPlayer->frameCount()) * value));
+    ShowPosition();
+  }
+  ShowControlsTemporarily();
+}
+
+void S3VideoController::OnUpdate() {
+  if (isReady && videoPlayer->isPlaying()) ShowPosition();
+  if (!input().Touches().empty() && controlsPanel && !controlsPanel->IsActive()) ShowControlsTemporarily();
+  if (!isLoadingVideo && WasScreenPressed()) TogglePlayPause();
+}
+
+// A press on something that lies over the screen, such as an ad, is not meant for it.
+bool S3VideoController::WasScreenPressed() const {
+  const Pointer& finger = input().pointer();
+  return finger.wentDown && videoDisplay && engine().ui().NodeAt(finger.position) == &videoDisplay->node();
+}
+
+void S3VideoController::ShowPosition() {
+  if (!videoPlayer) return;
+  const auto frames = static_cast<float>(std::max<std::int64_t>(videoPlayer->frameCount(), 1));
+  if (progressSlider && !progressSlider->IsHeld()) {
+    progressSlider->SetValueWithoutNotify(static_cast<float>(videoPlayer->frame()) / frames);
+  }
+  if (timeText) timeText->SetPlainText(FormatTime(videoPlayer->position()) + " / " + FormatTime(videoPlayer->length()));
+}
+
+void S3VideoController::RefreshButtons() {
+  SetShown(loadingPanel, false);
+  if (playPauseGlyph) playPauseGlyph->SetSprite(isPlaying ? "icon_pause" : "icon_play");
+  SetInteractable(playPauseButton, !isLoadingVideo);
+  for (const Ref<Button>& turn : {nextButton, prevButton}) SetInteractable(turn, !isLoadingVideo && EpisodeCount() > 1);
+}
+
+void S3VideoController::SetCovered(bool covered) {
+  SetShown(cinemaScreenBlackOverlay, covered);
+  if (covered && renderTexture) renderTexture->SetImage(Image(1, 1, kCoverColor));
+}
+
+void S3VideoController::SetTitle(const std::string& title) {
+  if (titleText) titleText->SetPlainText(title);
+}
+
+void S3VideoController::SetDownloading(bool downloading) {
+  isDownloadingVideo = downloading;
+  if (downloadProgressUI) downloading ? downloadProgressUI->Show(0) : downloadProgressUI->Hide();
+}
+
+void S3VideoController::ShowControlsTemporarily() {
+  SetShown(controlsPanel, true);
+  Stop(hideControlsRoutine);
+  hideControlsRoutine = StartRoutine(HideControlsLater());
+}
+
+// Every interaction starts it afresh, so when the wait is over the child has been idle for all of it.
+Routine S3VideoController::HideControlsLater() {
+  co_await Seconds(controlsHideDelay);
+  if (isPlaying) SetShown(controlsPanel, false);
+}
+
+}  // namespace bawl

@@ -1,0 +1,64 @@
+// The functions of FFmpeg's libraries that the game uses. They are loaded with the first video instead of being linked:
+// they pull in over a hundred other libraries, which would delay every start by about 80 ms.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace bawl::platform {
+
+class Libav {
+  // Converts to the pointer type of whichever function it initialises.
+  struct Symbol {
+    void* address;
+    template <class Function>
+    operator Function*() const {
+      return reinterpret_cast<Function*>(address);
+    }
+  };
+
+  Libav();
+  static Symbol Find(const char* name);
+
+ public:
+  // Throws PlatformError when the libraries are not installed.
+  static const Libav& Get();
+
+  decltype(&av_log_set_level) setLogLevel = Find("av_log_set_level");
+  decltype(&av_find_input_format) findInputFormat = Find("av_find_input_format");
+  decltype(&avformat_open_input) openInput = Find("avformat_open_input");
+  decltype(&avformat_close_input) closeInput = Find("avformat_close_input");
+  decltype(&av_read_frame) readPacket = Find("av_read_frame");
+  decltype(&av_seek_frame) seek = Find("av_seek_frame");
+
+  decltype(&avcodec_find_decoder) findDecoder = Find("avcodec_find_decoder");
+  decltype(&avcodec_alloc_context3) allocDecoder = Find("avcodec_alloc_context3");
+  decltype(&avcodec_free_context) freeDecoder = Find("avcodec_free_context");
+  decltype(&avcodec_parameters_to_context) configureDecoder = Find("avcodec_parameters_to_context");
+  decltype(&avcodec_open2) openDecoder = Find("avcodec_open2");
+  decltype(&avcodec_send_packet) sendPacket = Find("avcodec_send_packet");
+  decltype(&avcodec_receive_frame) receiveFrame = Find("avcodec_receive_frame");
+  decltype(&avcodec_flush_buffers) flushDecoder = Find("avcodec_flush_buffers");
+
+  decltype(&av_packet_alloc) allocPacket = Find("av_packet_alloc");
+  decltype(&av_packet_unref) emptyPacket = Find("av_packet_unref");
+  decltype(&av_packet_free) freePacket = Find("av_packet_free");
+  decltype(&av_frame_alloc) allocFrame = Find("av_frame_alloc");
+  decltype(&av_frame_free) freeFrame = Find("av_frame_free");
+
+  decltype(&sws_getCachedContext) getScaler = Find("sws_getCachedContext");
+  decltype(&sws_getCoefficients) colorMatrix = Find("sws_getCoefficients");
+  decltype(&sws_setColorspaceDetails) setColorMatrix = Find("sws_setColorspaceDetails");
+  decltype(&sws_scale) scale = Find("sws_scale");
+  decltype(&sws_freeContext) freeScaler = Find("sws_freeContext");
+
+  decltype(&swr_alloc) allocResampler = Find("swr_alloc");
+  decltype(&swr_convert_frame) resample = Find("swr_convert_frame");
+  decltype(&swr_free) freeResampler = Find("swr_free");
+};
+
+}  // namespace bawl::platform
