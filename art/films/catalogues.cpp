@@ -1,4 +1,5 @@
-// The cinema's packaged catalogues. The films have no words, so every language lists the same files under its own titles.
+// The cinema's packaged catalogues. The films have no words, so every language lists the same files under its own
+// titles.
 
 #include <nlohmann/json.hpp>
 

@@ -40,8 +40,14 @@ const Color kIrisColor = Rgb(0x5B3B9C);
 
 // What the shaders call the colours of a world's palette: those of the land, and those that no light falls on.
 using PaletteColors = std::initializer_list<std::pair<const char*, const char*>>;
-const PaletteColors kLandColors{{"_Color", "floorLight"}, {"_DarkCol", "floorDark"}, {"_GradColor", "buildingBottom"}, {"_BuildingColor", "buildingTop"}};
-const PaletteColors kSkyAndSeaColors{{"_ColorBot", "skBottom"}, {"_ColorTop", "skTop"}, {"_FogColor", "floorFog"}, {"_Color1", "waterColor1"}, {"_Color2", "waterColor2"}, {"_Color3", "waterColor3"}, {"_EdgeColor", "edgeLight"}, {"_EdgeDarkColor", "edgeDark"}};
+const PaletteColors kLandColors{{"_Color", "floorLight"},
+                                {"_DarkCol", "floorDark"},
+                                {"_GradColor", "buildingBottom"},
+                                {"_BuildingColor", "buildingTop"}};
+const PaletteColors kSkyAndSeaColors{{"_ColorBot", "skBottom"},   {"_ColorTop", "skTop"},
+                                     {"_FogColor", "floorFog"},   {"_Color1", "waterColor1"},
+                                     {"_Color2", "waterColor2"},  {"_Color3", "waterColor3"},
+                                     {"_EdgeColor", "edgeLight"}, {"_EdgeDarkColor", "edgeDark"}};
 
 std::string PaletteFile(const std::string& world) { return "data/palettes/" + world + ".json"; }
 std::string CostumeOf(const std::string& doll) { return "cast/wear/Costume" + doll + "000"; }
@@ -53,14 +59,16 @@ std::vector<std::string> Needs(const Cue& cue) {
   if (cue.verb == "pet") return {"models/cast/pets/" + name, "animators/pets/" + name};
   if (cue.verb == "title") return {kLogo};
   if (cue.verb != "doll") return {};
-  return {"models/cast/doll",           "animators/Baby_Animator",     "models/cast/hair/" + name,
-          "models/" + CostumeOf(name), "materials/" + CostumeOf(name), "materials/cast/skin/" + name,
+  return {"models/cast/doll",           "animators/Baby_Animator",      "models/cast/hair/" + name,
+          "models/" + CostumeOf(name),  "materials/" + CostumeOf(name), "materials/cast/skin/" + name,
           "materials/cast/face/" + name};
 }
 
 Node& PlaceDoll(Node& parent, const std::string& name) {
   Resources& resources = parent.engine().resources();
-  const auto material = [&](const std::string& path) { return resources.Load<Material>("materials/" + path + ".json"); };
+  const auto material = [&](const std::string& path) {
+    return resources.Load<Material>("materials/" + path + ".json");
+  };
   Node& doll = PlaceModel(parent, "cast/doll");
   const auto skin = material("cast/skin/" + name);
   doll.At("face").Require<MeshRenderer>().SetSharedMaterials({skin, material("cast/face/" + name)});
@@ -276,7 +284,8 @@ void FilmSet::Paint(const std::string& world, Color light) {
 
 void FilmSet::Keep(Node& actor, const std::string& pose) {
   Animator& animator = *actor.GetBelow<Animator>();
-  if (const std::string last = std::exchange(kept_[actor.name], pose); !last.empty()) animator.SetBool(last.c_str(), false);
+  if (const std::string last = std::exchange(kept_[actor.name], pose); !last.empty())
+    animator.SetBool(last.c_str(), false);
   if (!pose.empty()) animator.SetBool(pose.c_str(), true);
 }
 

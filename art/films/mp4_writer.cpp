@@ -33,7 +33,8 @@ std::vector<std::string> CommandLine(const std::filesystem::path& file, IVec2 si
                     sound.size()));
   }
   // A key frame every second makes seeking quick, and a fixed number of threads makes the same bytes on any machine.
-  say(fmt::format("-vf vflip,scale=out_color_matrix=bt709,format=yuv420p -colorspace bt709 -c:v libx264 "
+  say(
+      fmt::format("-vf vflip,scale=out_color_matrix=bt709,format=yuv420p -colorspace bt709 -c:v libx264 "
                   "-preset veryfast -crf 22 -g {} -threads 3 -movflags +faststart -f mp4",
                   framesPerSecond));
   words.push_back(file.string());

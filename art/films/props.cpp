@@ -88,10 +88,11 @@ Piece Beach() {
   const Shape sea = Floor({90, 40}, Vec2(1), 2).At(0, -.08f, kShore + 19.9f).Each([](Shape::Vertex& v) {
     v.uv = {(v.position.z - kShore) / 5, v.position.x * .13f};
   });
-  const Shape near = PalmTree().Scale(3.8f).At(-3.9f, 0, 1.3f) + PalmTree().Scale(3.2f).Turn(0, 180, 0).At(4.6f, 0, 1.5f) +
-                     Box({1.7f, .06f, 1.1f}).Paint(kPink).At(-1.8f, .01f, 0) + Lantern(kYellow).Scale(3).At(-3, 0, .7f) +
-                     BeachBall(.22f).At(3.2f, 0, .9f) +
-                     Strewn({Star(.07f).Paint(kCoral).Turn(80, 0, 20).At(0, .02f, 0), Boulders(kLilac).Scale(.5f)}, 10, 1.6f, 1.8f);
+  const Shape near =
+      PalmTree().Scale(3.8f).At(-3.9f, 0, 1.3f) + PalmTree().Scale(3.2f).Turn(0, 180, 0).At(4.6f, 0, 1.5f) +
+      Box({1.7f, .06f, 1.1f}).Paint(kPink).At(-1.8f, .01f, 0) + Lantern(kYellow).Scale(3).At(-3, 0, .7f) +
+      BeachBall(.22f).At(3.2f, 0, .9f) +
+      Strewn({Star(.07f).Paint(kCoral).Turn(80, 0, 20).At(0, .02f, 0), Boulders(kLilac).Scale(.5f)}, 10, 1.6f, 1.8f);
   return Set(near, sand + sea.With({.name = "Sea", .shader = "sea"}) + NightSky());
 }
 
@@ -102,9 +103,7 @@ Piece Zonkwell() {
   return Smiling({"Balloon", string + rubber.Paint(kRed).With(Glossy())}, {0, 1.12f, -.275f}, 1);
 }
 
-Piece LittleStar() {
-  return Smiling({"Star", Star(.36f).Paint(kYellow).With(Glowing())}, {0, 0, -.125f}, .75f);
-}
+Piece LittleStar() { return Smiling({"Star", Star(.36f).Paint(kYellow).With(Glowing())}, {0, 0, -.125f}, .75f); }
 
 // Bluer than the ground, to stand out against it.
 Shape Snowball(float radius) { return Ball(radius).Fade(0xB5D4F7, 0xF2FAFF).With(Matte()); }
@@ -131,8 +130,11 @@ Piece Carrot() {
 Piece Boat() {
   const Shape hull = Lathe({{0, -.3f}, {.7f, -.25f}, {.95f, .3f}, {.85f, .3f}, {.7f, 0}, {0, 0}}).Paint(kCoral) +
                      Ring(.9f, .07f).Paint(kMilk).At(0, .28f, 0);
-  const Shape sail = Slab({{0, .7f}, {0, 2.1f}, {-1, .7f}}, .04f).Paint(kMilk) + Star(.17f).Paint(kYellow).At(-.35f, 1.1f, .04f);
-  return {"Boat", hull.Scale(1.1f, 1, 1.3f) + (Cylinder(.035f, 2.2f).Paint(kToffee) + sail + Ball(.07f).Paint(kRose).At(0, 2.2f, 0)).At(0, 0, -.7f)};
+  const Shape sail =
+      Slab({{0, .7f}, {0, 2.1f}, {-1, .7f}}, .04f).Paint(kMilk) + Star(.17f).Paint(kYellow).At(-.35f, 1.1f, .04f);
+  return {"Boat",
+          hull.Scale(1.1f, 1, 1.3f) +
+              (Cylinder(.035f, 2.2f).Paint(kToffee) + sail + Ball(.07f).Paint(kRose).At(0, 2.2f, 0)).At(0, 0, -.7f)};
 }
 
 const Recipes kRecipes([](Cookbook& book) {

@@ -36,7 +36,8 @@ ShotList ParseShotList(std::string_view text) {
       shotStart = film.seconds;
       film.seconds += ToNumber(words[1], number);
     } else if (words.size() >= 3) {
-      const Cue cue{number, shotStart + ToNumber(words[0], number), words[1], words[2], {words.begin() + 3, words.end()}};
+      const Cue cue{
+          number, shotStart + ToNumber(words[0], number), words[1], words[2], {words.begin() + 3, words.end()}};
       film.cues.insert(std::ranges::upper_bound(film.cues, cue.time, {}, &Cue::time), cue);
     } else if (!words.empty()) {
       throw std::runtime_error(fmt::format("line {}: expected a shot or a cue", number));

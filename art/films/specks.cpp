@@ -27,17 +27,36 @@ ParticleSettings Dressed(ParticleSettings motion, const std::string& speck) {
 }  // namespace
 
 std::optional<ParticleSettings> SpecksFor(const Cue& cue) {
-  static const std::map<std::string, ParticleSettings> kMotions{
-      {"bursts",
-       {.loops = false, .burst = 16, .spread = 100, .speed = {1.4f, 2.6f}, .lifetime = {0.9f, 1.4f},
-        .size = {0.14f, 0.26f}, .tilt = {-30, 30}, .spin = {-60, 60}, .gravity = {0, -0.6f, 0}, .drag = 2}},
-      {"sheds",
-       {.prewarms = true, .rate = 12, .area = {6, 1, 3}, .direction = {0.3f, -1, 0}, .spread = 15,
-        .speed = {0.6f, 0.9f}, .lifetime = 6, .size = {0.09f, 0.17f}, .tilt = {0, 360}, .spin = {-80, 80},
-        .sway = 0.15f}},
-      {"sprays",
-       {.rate = 26, .spread = 32, .speed = {1.1f, 1.5f}, .lifetime = 0.8f, .size = {0.08f, 0.13f},
-        .gravity = {0, -3.4f, 0}}}};
+  static const std::map<std::string, ParticleSettings> kMotions{{"bursts",
+                                                                 {.loops = false,
+                                                                  .burst = 16,
+                                                                  .spread = 100,
+                                                                  .speed = {1.4f, 2.6f},
+                                                                  .lifetime = {0.9f, 1.4f},
+                                                                  .size = {0.14f, 0.26f},
+                                                                  .tilt = {-30, 30},
+                                                                  .spin = {-60, 60},
+                                                                  .gravity = {0, -0.6f, 0},
+                                                                  .drag = 2}},
+                                                                {"sheds",
+                                                                 {.prewarms = true,
+                                                                  .rate = 12,
+                                                                  .area = {6, 1, 3},
+                                                                  .direction = {0.3f, -1, 0},
+                                                                  .spread = 15,
+                                                                  .speed = {0.6f, 0.9f},
+                                                                  .lifetime = 6,
+                                                                  .size = {0.09f, 0.17f},
+                                                                  .tilt = {0, 360},
+                                                                  .spin = {-80, 80},
+                                                                  .sway = 0.15f}},
+                                                                {"sprays",
+                                                                 {.rate = 26,
+                                                                  .spread = 32,
+                                                                  .speed = {1.1f, 1.5f},
+                                                                  .lifetime = 0.8f,
+                                                                  .size = {0.08f, 0.13f},
+                                                                  .gravity = {0, -3.4f, 0}}}};
   const auto motion = kMotions.find(cue.verb);
   if (motion == kMotions.end()) return std::nullopt;
   return Dressed(motion->second, cue.Word(0));

@@ -32,6 +32,12 @@ std::string FormatTime(double seconds) {
   return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
+// An ad pauses the game, and with it the video; the wait for an ad does not, but hides the screen all the same.
+bool IsWaitingForAd() {
+  const Ref<CanvasGroup> overlay = MenuDirector::instance ? MenuDirector::instance->adLoadingPanel : nullptr;
+  return overlay && overlay->IsActive();
+}
+
 void SetShown(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
@@ -276,6 +282,7 @@ void S3VideoController::OnProgressSliderChanged(float value) {
 }
 
 void S3VideoController::OnUpdate() {
+  if (videoPlayer) videoPlayer->onHold = IsWaitingForAd();
   if (isReady && videoPlayer->isPlaying()) ShowPosition();
   if (!input().Touches().empty() && controlsPanel && !controlsPanel->IsActive()) ShowControlsTemporarily();
   if (!isLoadingVideo && WasScreenPressed()) TogglePlayPause();

@@ -37,8 +37,9 @@ class CinemaTest : public IslandTest {
   static S3VideoController& cinema() { return *CinemaManager::instance->s3VideoController; }
   static bool IsHeard(SoundClip clip) {
     return SoundManager::instance->IsClipSounding(clip) ||
-           std::ranges::any_of(SoundManager::instance->musicChannels(),
-                               [&](const SoundChannel& channel) { return channel.IsPlaying() && channel.clip() == clip; });
+           std::ranges::any_of(SoundManager::instance->musicChannels(), [&](const SoundChannel& channel) {
+             return channel.IsPlaying() && channel.clip() == clip;
+           });
   }
 
   // The server keeps real time, which the game's clock far outruns.
@@ -90,7 +91,7 @@ TEST_F(CinemaTest, EveryFailureGivesTheErrorTitleAndNextStillWorks) {
 
 TEST_F(CinemaTest, ASlowDownloadShowsItsBarAndCanBeLeft) {
   Enter({.id = "slow", .url = server.Address("/stall")});
-  Await("text LoadingText Waking the babies… 20%");
+  Await("text LoadingText Loading 20%");
   catalogue().videosInfo.listVideos.push_back(film);
   cinema().NextVideo();
   EXPECT_EQ(cinema().CurrentVideoIndex(), 0);
@@ -121,8 +122,10 @@ TEST_F(CinemaTest, ARefusalAtAnyDoorLeavesTheIslandPlayable) {
 
 TEST_F(CinemaTest, ADreamThatIsRefusedLeavesTheHousePlayable) {
   session.device.settings.Set("reachabilityAddress", LoopbackServer::kRefusing);
-  Play("tap Pimbra/Enter\nuntil scene 300-Home\nuntil gone PanelLoading\ntap PanelGame/Sleep\n"
-       "until touchable PanelDreaming/Dream\ntap PanelDreaming/Dream\ntap MessageBox/Ok\nwait 3\nexpect scene 300-Home\nexpect visible PanelGame");
+  Play(
+      "tap Pimbra/Enter\nuntil scene 300-Home\nuntil gone PanelLoading\ntap PanelGame/Sleep\n"
+      "until touchable PanelDreaming/Dream\ntap PanelDreaming/Dream\ntap MessageBox/Ok\nwait 3\nexpect scene "
+      "300-Home\nexpect visible PanelGame");
   EXPECT_TRUE(GameDirector::instance->homeReady);
 }
 

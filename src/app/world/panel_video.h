@@ -1,5 +1,5 @@
-// The full-screen videos that introduce a place. One covers the screen from Setup until its end, or until it is skipped,
-// and for that long the music is its business: it brings the island's back when it goes.
+// The full-screen videos that introduce a place. One covers the screen from Setup until its end, or until it is
+// skipped, and for that long the music is its business: it brings the island's back when it goes.
 #pragma once
 
 #include "app/menu/on_demand_panel.h"

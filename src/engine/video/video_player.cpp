@@ -46,7 +46,7 @@ double VideoPlayer::length() const { return prepared ? playback->format()->secon
 // At most one report a frame, and last of all, since a handler may stop the player or give it another file.
 void VideoPlayer::Step() {
   if (!playback) return;
-  playback->SetPaused(!(isPlaying() && hasStarted) || time().scale < kSlowestRunningTime);
+  playback->SetPaused(!(isPlaying() && hasStarted) || onHold || time().scale < kSlowestRunningTime);
   if (const auto picture = playback->Update()) Show(*picture);
 
   if (const std::string error = playback->error(); !error.empty()) {

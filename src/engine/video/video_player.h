@@ -25,6 +25,8 @@ class VideoPlayer : public Component {
   std::filesystem::path file;
   bool muted = false;
   bool isLooping = false;
+  // Holds it still as a pause of the game does: it goes on by itself afterwards.
+  bool onHold = false;
   // It takes the size of the video.
   std::shared_ptr<Texture> targetTexture;
 

@@ -1,5 +1,5 @@
-// The pictures or the sound of an MP4 file, decoded in order. Each track reads the file for itself, so neither waits for
-// the other however the two are interleaved. Failures are thrown as PlatformError.
+// The pictures or the sound of an MP4 file, decoded in order. Each track reads the file for itself, so neither waits
+// for the other however the two are interleaved. Failures are thrown as PlatformError.
 #pragma once
 
 #include <filesystem>
