@@ -22,6 +22,7 @@
 namespace bawl {
 namespace {
 
+constexpr float kDisabledAlpha = 0.45f;
 const Color kCoverColor{0, 0, 0, 1};
 
 const std::vector<VideosInfo::VideoInfo>& Episodes() { return GameDataManager::instance->videosInfo.listVideos; }
@@ -43,7 +44,9 @@ void SetShown(const Ref<Node>& node, bool shown) {
 }
 
 void SetInteractable(const Ref<Button>& button, bool interactable) {
-  if (button) button->interactable = interactable;
+  if (!button) return;
+  button->interactable = interactable;
+  if (auto* group = button->node().Get<CanvasGroup>()) group->alpha = interactable ? 1 : kDisabledAlpha;
 }
 
 }  // namespace

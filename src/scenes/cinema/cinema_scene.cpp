@@ -56,7 +56,9 @@ void Controls(Node& hall, S3VideoController& player) {
   Node& controls = Group(panel, "Desk", At(kBottomCenter, {0, 96}, {1660, 190}));
   Picture(controls, "Tray", "theatre_tray", Fill({0, 6, 0, 6}));
   const auto button = [&](const char* name, const char* icon, Tint tint, float x, float size) -> FlexibleUIButton& {
-    return RoundButton(controls, name, icon, tint, At(kMiddleLeft, {x, 0}, size));
+    FlexibleUIButton& round = RoundButton(controls, name, icon, tint, At(kMiddleLeft, {x, 0}, size));
+    round.node().Add<CanvasGroup>();  // To be faded by while it is disabled.
+    return round;
   };
   player.prevButton = button("Previous", "icon_rewind", Tint::Blue, 96, 164);
   player.playPauseButton = button("PlayPause", "icon_play", Tint::Green, 270, kButton);
