@@ -3,13 +3,16 @@
 #include "app/sound/sound_manager.h"
 #include "core/events/events_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween_path.h"
 #include "engine/ui/ui_image.h"
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
 #include "home/directors/visit.h"
+#include "home/doll/character_controller.h"
 #include "home/hud/panel_game.h"
 #include "home/tasks/task_manager.h"
 #include "home/walking/path_director.h"
+#include "home/walking/spare/path_controller.h"
 #include "tests/app/menu/island_test.h"
 
 namespace bawl {
@@ -117,6 +120,27 @@ TEST_F(HouseTest, ADollWithEveryNeedMetWritesALetterAfterARestartAndThenGrowsHun
   Enter();
   Play("tap PanelLetter/Accept\ntap PanelGifts/Accept\nexpect hunger < 0.5\nexpect energy < 0.7\nexpect energy > 0.3");
   EXPECT_FALSE(visit::Record().hasLetter);
+}
+
+TEST_F(HouseTest, TheSpareControllerTakesTheDollToBedAndBackByItself) {
+  const HomeDirector& home = *HomeDirector::instance;
+  Node& node = home.node().AddChild("Spare");
+  auto& spare = node.Add<PathController>();
+  spare.character = home.character;
+  const Vec3 playroom = home.pathDirector->GetInitPos(Zones::Room), bedroom(-6, 0, 0);
+  for (const auto& [from, to] : {std::pair(Zones::Room, Zones::Bedroom), {Zones::Bedroom, Zones::Room}}) {
+    auto& path = node.AddChild("Path").Add<TweenPath>();
+    path.waypoints = to == Zones::Room ? std::vector{bedroom, playroom} : std::vector{playroom, bedroom};
+    spare.paths.push_back({.from = from, .to = to, .path = path, .endPoint = node, .initPoint = path.waypoints[1]});
+  }
+
+  spare.MoveToBed();
+  spare.MoveToRoom();  // Dropped.
+  Play("until energy == 1");
+  EXPECT_EQ(spare.currentActivity, Activities::Sleep);
+  spare.MoveToRoom();
+  Play("tap CoinGiftPopup/Take\nwait 4");
+  EXPECT_LT(glm::distance(home.character->node().Position(), playroom), 0.2f);
 }
 
 TEST_F(HouseTest, EveryDollCanBeVisited) {

@@ -43,10 +43,10 @@ void BabyHouse::Setup() {
 }
 
 void BabyHouse::ShowMood() {
-  const BabyInfo& babyInfo = PlayerManager::instance->babyManager->RecordOf(idBaby);
-  const Moods mood = MoodOf(babyInfo);
+  babyInfo = &PlayerManager::instance->babyManager->RecordOf(idBaby);
+  const Moods mood = MoodOf(*babyInfo);
   moodIcon->node().SetActive(true);
-  letterIcon->node().SetActive(babyInfo.hasLetter && babyInfo.showLetter);
+  letterIcon->node().SetActive(babyInfo->hasLetter && babyInfo->showLetter);
   glow->SetActive(mood == Moods::Superhappy);
   moodIcon->SetSprite(AtlasManager::instance->GetSprite(Structs::AtlasTypes::UI, "Icon_Mood" + ToString(mood)));
 }

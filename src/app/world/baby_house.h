@@ -28,6 +28,7 @@ class BabyHouse : public Component {
   Ref<UiImage> moodIcon;
   Ref<Node> glow;
   Ref<UiImage> letterIcon, newIcon;
+  const BabyInfo* babyInfo = nullptr;  // Her record, once the house has shown her mood.
 
   static Structs::Moods MoodOf(const BabyInfo& baby);
 

@@ -1,6 +1,7 @@
 #include "app/world/world_controller.h"
 
 #include "app/shell/menu_director.h"
+#include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
 #include "app/world/baby_house.h"
 #include "app/world/color_manager.h"
@@ -16,15 +17,6 @@ namespace bawl {
 namespace {
 
 constexpr float kTimeToOffer = 2;
-
-// The popup belongs to the menu, so this goes on even if the island is left meanwhile.
-Task<> OfferTasks() {
-  co_await RealSeconds(kTimeToOffer);
-  if (MenuDirector::instance && MenuDirector::instance->taskPopup) {
-    MenuDirector::instance->taskPopup->node().SetActive(true);
-  }
-  WorldController::shouldOpenTasks = false;
-}
 
 // For the rest of the run, and once however many islands are visited.
 void ListenForClosedAds(Component& host) {
@@ -49,7 +41,7 @@ void WorldController::Setup() {
   TimeManager::instance->CheckTime();
   if (ToInt(world) != currentWorld) ReportArrival();
   comingFromNewIslandPopup = false;
-  if (shouldOpenTasks) engine().scenes().Host().StartTask(OfferTasks());
+  if (shouldOpenTasks) StartTask(OfferTasks());
   StartTask(OfferPrompt());
 }
 
@@ -71,6 +63,16 @@ void WorldController::ReportArrival() const {
   playerInteractedSinceEntry = false;
   playerWatchedAdSinceEntry = false;
   currentWorldEntryTime = now;
+}
+
+// A switch away from the island ends this along with the scene, and the offer is then made on the next island.
+Task<> WorldController::OfferTasks() {
+  co_await RealSeconds(kTimeToOffer);
+  co_await Until([] { return !SceneLoader::instance || !SceneLoader::instance->IsSwitching(); });
+  if (MenuDirector::instance && MenuDirector::instance->taskPopup) {
+    MenuDirector::instance->taskPopup->node().SetActive(true);
+  }
+  shouldOpenTasks = false;
 }
 
 Task<> WorldController::OfferPrompt() {

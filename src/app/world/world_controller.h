@@ -42,6 +42,7 @@ class WorldController : public Component {
   void WhenActivated() override { Setup(); }
   void WhenDeactivated() override;
   void ReportArrival() const;
+  Task<> OfferTasks();
   Task<> OfferPrompt();
 };
 

@@ -154,7 +154,7 @@ Routine CharacterController::DoSymptomLoop(Stats stat, void (AnimHandler::*sympt
   const float& level = *baby().Need(stat);
   while (level <= Tuning().minSymptomStatValue) {
     co_await Seconds(kSymptomInterval * (1 + level));
-    const bool busy = _walkingPath || inShower || anim().anim->GetBool("isWalking");
+    const bool busy = _walkingPath || inShower || anim().IsWalking();
     if (!busy) (anim().*symptom)();
   }
 }

@@ -30,7 +30,9 @@ constexpr float kTimeBeforeHappiness = 1.5f;
 
 }  // namespace
 
-void PanelFeed::WhenWoken() { startX = panelInventory->anchoredPosition().x; }
+void PanelFeed::Init() {
+  if (!std::exchange(ready, true)) startX = panelInventory->anchoredPosition().x;
+}
 
 void PanelFeed::WhenActivated() {
   PanelTransitions::WhenActivated();
@@ -52,9 +54,15 @@ void PanelFeed::Show(float delay) {
   Setup();
 }
 
-void PanelFeed::ShowUI() { Slide(kOffScreenX, startX); }
+void PanelFeed::ShowUI() {
+  Init();
+  Slide(kOffScreenX, startX);
+}
 
-void PanelFeed::HideUI() { Slide(startX, kOffScreenX); }
+void PanelFeed::HideUI() {
+  Init();
+  Slide(startX, kOffScreenX);
+}
 
 void PanelFeed::Slide(float from, float to) {
   AnchoredXOf(*panelInventory).set(from);

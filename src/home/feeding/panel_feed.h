@@ -22,6 +22,8 @@ class PanelFeed : public OnDemandPanel<PanelFeed> {
   Ref<UiImage> hungryBarLevel;
   Ref<BuyItemPopup> buyWithAdPopup;
 
+  const Ref<BuyItemPopup>& BuyWithAdPopup() const { return buyWithAdPopup; }
+
   void Show(float delay) override;
   // Also brings back the HUD and the room's camera.
   void Hide() override;
@@ -36,14 +38,16 @@ class PanelFeed : public OnDemandPanel<PanelFeed> {
   void CloseButton();
 
  private:
-  void WhenWoken() override;
+  void WhenWoken() override { Init(); }
   void WhenActivated() override;
   void WhenDeactivated() override { ShowHandItems(true); }
+  void Init();
   void Slide(float from, float to);
   void ShowHandItems(bool shown);
   Routine DoFill(float endPos, float delay);
 
-  float startX = 0;
+  float startX = 0;                  // Where the strip was laid out.
+  bool ready = false;                // That has been read.
   bool canGetHappinessGift = false;  // Hunger was not full when the panel opened.
   bool getHappinessGift = false;     // And it has been filled since.
   BarShaker shaker;

@@ -25,19 +25,19 @@ void BirdController::WhenActivated() {
 
 Routine BirdController::DoRandomAnim() {
   co_await Seconds(random().Range(kShortestRest, kLongestRest));
-  anim->SetInteger("touch", random().Range(0, 2));
+  anim->SetInteger(touch, random().Range(0, 2));
   anim->SetTrigger("random");
 }
 
 void BirdController::Touch() {
   if (CheckState("Landing")) return;
-  anim->SetTrigger("touch");
+  anim->SetTrigger(touch);
   PlaySound(SoundBank::birdChirp);
 }
 
 void BirdController::LandingAnim() {
   anim->node().SetActive(true);
-  anim->SetTrigger("landing");
+  anim->SetTrigger(landing);
 }
 
 bool BirdController::CheckState(std::string_view state) const { return anim->IsInState(state); }

@@ -10,6 +10,10 @@ class Animator;
 
 class BirdController : public Interactable {
  public:
+  // Two triggers of its animator, and the states that it rests in.
+  static constexpr const char *landing = "landing", *touch = "touch";
+  static constexpr const char *idle = "Idle", *random01 = "Random01", *random02 = "Random02";
+
   Structs::Zones zone{};
   Ref<Animator> anim;  // On a child, which is what shows and hides.
 

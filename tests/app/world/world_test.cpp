@@ -123,11 +123,15 @@ TEST_F(WorldTest, ReportsANewIslandButNotAReturnToTheSameOne) {
                           AllOf(HasSubstr("island_left"), HasSubstr("WorldParvenne"), HasSubstr("91"))));
 }
 
-TEST_F(WorldTest, OffersTheTasksOnceInARunEvenIfTheIslandIsLeft) {
+TEST_F(WorldTest, OffersTheTasksOnceInARunAndOnlyOverAnIsland) {
   Node& popup = Place().node().SetActive(false);
   MenuDirector::instance->taskPopup = popup.Require<Component>();
   GoTo(kMeadow);
   island->Destroy();
+  RunFor(2.1);
+  EXPECT_FALSE(popup.IsActive());
+
+  GoTo(kTropics);
   RunFor(2.1);
   EXPECT_TRUE(popup.IsActive());
 

@@ -2,6 +2,7 @@
 #include "home/tasks/task_popup.h"
 
 #include "engine/ui/graphic.h"
+#include "home/directors/game_director.h"
 #include "home/directors/visit.h"
 #include "home/tasks/task_manager.h"
 #include "tests/app/menu/island_test.h"
@@ -33,6 +34,13 @@ TEST_F(TaskPopupTest, AShortCutNeedsADollInWantAndAnIsland) {
 
   menu().taskPopup->node().SetActive(true);
   Play("tap Rows/Feed/Go\ntap Rows/Play/Go\nwait 4\nexpect gone PanelMain\nexpect gone PanelMinigamesSelector");
+}
+
+TEST_F(TaskPopupTest, AChildWhoRunsIntoAHouseIsOfferedTheTasksWhenBackOnTheIsland) {
+  Play("restart\nuntil scene 200-WorldParvenne\nuntil gone PanelLoading\nexpect gone TaskPopup");
+  ASSERT_TRUE(GameDirector::instance->EnterHouse(true, 300, Structs::Babies::Pimbra));
+  Play("until scene 300-Home\nuntil gone PanelLoading\nexpect gone TaskPopup");
+  Play("tap PanelGame/Home\nuntil touchable TaskPopup/Close");
 }
 
 TEST_F(TaskPopupTest, EveryDollCanBeVisitedByAShortCut) {
