@@ -17,6 +17,7 @@
 #include "scenes/dresser/dressing_up.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/minigames/minigames.h"
 #include "scenes/services/outside_services.h"
 #include "scenes/splash/splash_scene.h"
 #include "scenes/world/world_scene.h"
@@ -46,6 +47,7 @@ void DefineScenes(Scenes& scenes) {
   DefineCinema(scenes);
   DefineMenu(scenes);
   DefineHomes(scenes);
+  DefineMinigames(scenes);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <map>
 
 #include "app/player/player_manager.h"
+#include "core/enum_names.h"
 #include "engine/scene/scenes.h"
 #include "engine/video/video_player.h"
 #include "home/directors/home_director.h"
 #include "home/directors/visit.h"
 #include "home/walking/path_director.h"
+#include "minigames/cake/cake_manager.h"
 #include "play/session.h"
 
 namespace bawl::play {
@@ -30,6 +32,7 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"happiness", [](Engine&) -> double { return PlayerManager::instance->happinessManager->happinessAmount(); }},
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"filmTime", FilmTime},
+    {"cakePhase", [](Engine&) -> double { return ToInt(CakeManager::instance->currentPhase); }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},

@@ -6,8 +6,10 @@
 #include "app/menu/panel_main.h"
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
+#include "home/directors/game_director.h"
 #include "home/photos/panel_photos.h"
 #include "home/records/baby_info.h"
+#include "home/tasks/task_manager.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/qv_analytics_manager.h"
@@ -18,7 +20,9 @@ namespace {
 void Play(Structs::Babies doll) {
   AnalyticsManager::ReportInteraction("MINIGAME_START");
   MenuDirector::instance->panelMain->Hide(true, 0, nullptr);
-  Destinations::Get().playMinigame(doll);
+  GameDirector::instance->idBaby = doll;
+  GameDirector::instance->LoadMinigame(false);
+  TaskManager::instance->IncreaseProgress(TaskType::Play);
   QVAnalyticsManager::Instance().LogEvent(
       MinigameStartedEvent(GameInfoManager::Instance()->GetBaby(doll)->miniGame, doll));
 }

@@ -1,7 +1,6 @@
 #include "home/prompts/interaction_prompt_popup_manager.h"
 
 #include "app/data/game_info_manager.h"
-#include "app/menu/destinations.h"
 #include "app/player/player_manager.h"
 #include "app/shell/scene_loader.h"
 #include "core/singleton/claim_instance.h"
@@ -22,7 +21,7 @@ bool Wants(const BabyInfo& baby, Type type) {
   if (type == Type::Food) return baby.hungryLevel < kInNeedBelow;
   const GameInfoManager& info = *GameInfoManager::Instance();
   const bool hasGame = info.GetMinigame(info.GetBaby(baby.babyName)->miniGame) != nullptr;
-  return Destinations::Get().playMinigame && hasGame && baby.boringLevel < kInNeedBelow;
+  return hasGame && baby.boringLevel < kInNeedBelow;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/microphone.h"
 
@@ -12,7 +14,7 @@ class ScriptedMicrophone final : public Microphone {
 
   bool HasPermission() const override { return permitted; }
   void RequestPermission() override { permitted = present; }
-  bool Start() override { return recording_ = present && permitted; }
+  bool Start() override;
   void Stop() override { recording_ = false; }
   bool IsRecording() const override { return recording_; }
   bool HasSamples() const override { return recording_; }
@@ -25,9 +27,12 @@ class ScriptedMicrophone final : public Microphone {
   bool permitted = false;
   // The room's mean absolute sample value.
   float level = 0.002f;
+  // When there is one, it is heard from Start on, in place of the room, for as long as it lasts.
+  std::vector<float> tape;
 
  private:
   const Clock& clock_;
+  double startedAt_ = 0.0;
   double blowUntil_ = 0.0;
   bool recording_ = false;
 };

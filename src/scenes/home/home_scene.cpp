@@ -1,4 +1,5 @@
 #include "scenes/home/home_scene.h"
+#include "scenes/minigames/shell.h"
 
 #include "app/shell/scene_loader.h"
 #include "engine/render/camera_blender.h"
@@ -99,6 +100,8 @@ Routine HomeScene(int sceneIndex, std::string style, Node& scene) {
       if (other.zone != plan.zone) AddPath(*house.director.pathDirector, plan, other);
     }
   }
+  // Just before the eye, so that it bursts round a gift in the middle of the screen from any room.
+  minigame::AddSuccessEffect(house.cameras.mainCamera->node(), kForward * 2.0f, 0.6f);
   AddLooks(house, sceneIndex);
   StageWalks(house);
 }

@@ -88,8 +88,7 @@ void MainButtons(Node& root) {
   offer(treats, true, "Cinema", "icon_cinema", Tint::Purple, kButton, &PanelMain::OpenCinema);
   offer(treats, true, "Photos", "icon_camera", Tint::Orange, kButton, &PanelMain::OpenPhotos);
   offer(treats, true, "Album", "icon_album", Tint::Yellow, kButton, &PanelMain::OpenBabies);
-  offer(treats, bool(ways.playMinigame), "Minigames", "icon_games", Tint::Green, kButton,
-        &PanelMain::OpenMinigamesSelector);
+  offer(treats, true, "Minigames", "icon_games", Tint::Green, kButton, &PanelMain::OpenMinigamesSelector);
 }
 
 void WorldMap(Node& root) {

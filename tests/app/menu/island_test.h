@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/data/game_info_manager.h"
-#include "app/menu/destinations.h"
 #include "app/player/player_manager.h"
 #include "app/shell/game_manager.h"
 #include "app/shell/menu_director.h"
@@ -32,7 +31,7 @@ class IslandTest : public PlayTest {
     return count;
   }
 
-  // Makes these the game's only minigames. Starting one only notes its host in `played`.
+  // Makes these the game's only minigames.
   void OfferMinigames(std::initializer_list<Structs::MiniGames> games) {
     using enum Structs::Babies;
     using enum Structs::MiniGames;
@@ -46,10 +45,7 @@ class IslandTest : public PlayTest {
       info.minigames.push_back(
           {.name = ToString(game), .minigame = game, .buttonIcon = "mg_" + utf8::ToLower(ToString(game))});
     }
-    Destinations::Get().playMinigame = [this](Structs::Babies host) { played.push_back(host); };
   }
-
-  std::vector<Structs::Babies> played;
 };
 
 }  // namespace bawl

@@ -8,6 +8,7 @@
 #include "scenes/dresser/dressing_up.h"
 #include "scenes/game.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/minigames/shell.h"
 #include "scenes/parents/parents_area.h"
 #include "scenes/services/ad_screens.h"
 #include "scenes/widgets/widgets.h"
@@ -45,6 +46,11 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
   panel.Destroy();
 }
 
+void MinigamePopups(Node& root) {
+  UiRect::Of(root).Place(Fill());
+  minigame::SharedPopups(root, Structs::MiniGames::Cake);
+}
+
 TEST(MenuLayoutTest, TextIsLegibleAndButtonsAreBigAndOnScreen) {
   for (const std::string_view language : Localization::kLanguages) {
     for (const IVec2& size : {IVec2(1024, 768), IVec2(1600, 720)}) {
@@ -53,10 +59,26 @@ TEST(MenuLayoutTest, TextIsLegibleAndButtonsAreBigAndOnScreen) {
       Game game(device.platform(), 1);
       Canvas& canvas = widgets::ScreenCanvas(game.engine().scenes().Root(), "Canvas");
       using namespace menu;
-      for (const auto plan :
-           {MainButtons, WorldMap, News, NeedPrompt, TermsToAccept, TermsToRead, Slides, Settings, RateUs, UpdateNotice,
-            MessageBox, Album, DailyTasks, dressing::HouseDresser, dressing::BoothDresser, parents::Area,
-            parents::AgeGate, ads::ConsentForm, ads::DollCard}) {
+      for (const auto plan : {MainButtons,
+                              WorldMap,
+                              News,
+                              NeedPrompt,
+                              TermsToAccept,
+                              TermsToRead,
+                              Slides,
+                              Settings,
+                              RateUs,
+                              UpdateNotice,
+                              MessageBox,
+                              Album,
+                              DailyTasks,
+                              dressing::HouseDresser,
+                              dressing::BoothDresser,
+                              parents::Area,
+                              parents::AgeGate,
+                              ads::ConsentForm,
+                              ads::DollCard,
+                              MinigamePopups}) {
         CheckPanel(game.engine(), canvas, plan);
       }
     }

@@ -113,13 +113,13 @@ TEST_F(MenusTest, TheNewsLeadToTheNewestIslandWithItsIntro) {
 }
 
 TEST_F(MenusTest, TheSelectorOpensAgainAndStartsTheGameOfTheCellsHost) {
-  OfferMinigames({Structs::MiniGames::Cake, Structs::MiniGames::Boat});
+  OfferMinigames({Structs::MiniGames::Boat, Structs::MiniGames::Cake});
   for (const char* choice : {"Close", "Minigame[1]"}) {
     PanelMinigamesSelector::instance().Setup();
     Play(std::string("tap PanelMinigamesSelector/") + choice);
   }
-  EXPECT_THAT(played, ElementsAre(Babies::Kivvia));
-  Play("until gone PanelMinigamesSelector\nexpect gone PanelMain");
+  Play("until gone PanelMinigamesSelector\nexpect gone PanelMain\nuntil scene 400-GameCake");
+  EXPECT_EQ(GameDirector::instance->idBaby, Babies::Pimbra);
 }
 
 TEST_F(MenusTest, PromptsComeOnTwoArrivalsInThreeAndOnlyForADollTheyCanHelp) {
@@ -135,10 +135,16 @@ TEST_F(MenusTest, PromptsComeOnTwoArrivalsInThreeAndOnlyForADollTheyCanHelp) {
   for (int arrival = 0; arrival < 18; ++arrival) {
     InteractionPromptPopupManager::Instance()->TryShowPopup();
     shown += InteractionPromptPopupManager::Instance()->node().ChildCount() ? 'x' : '.';
-    Play("wait 0.5\nmaybe tap NeedPopup/Play\nmaybe tap NeedPopup/Close");
+    Play("wait 0.5\nmaybe tap NeedPopup/Close");
   }
   EXPECT_EQ(shown, "xx.xx.xx.xx.xx.xx.");
-  EXPECT_THAT(played, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Babies::Pimbra)));
+
+  for (int arrival = 0; arrival < 18 && !SceneLoader::instance->IsSwitching(); ++arrival) {
+    InteractionPromptPopupManager::Instance()->TryShowPopup();
+    Play("wait 0.5\nmaybe tap NeedPopup/Play\nmaybe tap NeedPopup/Close");
+  }
+  Play("tap StartPopup/Start\ntap PanelCakeGame/Back\ntap ExitPopup/Leave");
+  Play("until scene 200-WorldParvenne\ninclude parts/settle-on-island.play");
 
   for (BabyInfo& doll : player().babyManager->babies) doll.boringLevel = 1;
   for (int arrival = 0; arrival < 18 && !SceneLoader::instance->IsSwitching(); ++arrival) {

@@ -1,0 +1,123 @@
+#include "minigames/minigame_panel.h"
+
+#include "app/data/game_info_manager.h"
+#include "app/sound/sound_manager.h"
+#include "core/events/events_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "engine/time.h"
+#include "home/directors/game_director.h"
+#include "home/needs/baby_stats_controller.h"
+#include "minigames/panel_pop_ups_game.h"
+#include "services/analytics/analytics_events.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/persistent_data_object.h"
+
+namespace bawl {
+namespace {
+
+PanelPopUpsGame& Popups() { return *PanelPopUpsGame::instance; }
+
+}  // namespace
+
+template <class Ending>
+void MinigamePanel::Report() const {
+  if (!traits.reportsRuns || !doll) return;
+  const float elapsed = static_cast<float>(time().RealNow()) - startTime;
+  Ending(GameInfoManager::Instance()->GetBaby(*doll)->miniGame, *doll, elapsed).Log();
+}
+
+void MinigamePanel::WhenActivated() {
+  PanelTransitions::WhenActivated();
+  ListenWhileActive(EventsManager::OnInitGame, &MinigamePanel::ActionPanelInitGameStart);
+  ListenWhileActive(EventsManager::OnReplayGame, &MinigamePanel::ActionPanelFinishGameRepeat);
+  ListenWhileActive(EventsManager::OnFinishGame, &MinigamePanel::ActionPanelFinishGameExit);
+  ListenWhileActive(EventsManager::OnHideExitGame, &MinigamePanel::ActionPanelExitGameCancel);
+  ListenWhileActive(EventsManager::OnExitGame, &MinigamePanel::ActionPanelExitGameAgree);
+  ListenWhileActive(EventsManager::OnUpdate, &MinigamePanel::OnUpdate);
+}
+
+void MinigamePanel::WhenDestroyed() {
+  if (!hasCompletedGame) Report<MinigameAbandonedEvent>();
+}
+
+void MinigamePanel::Setup() {
+  if (traits.music) SoundManager::instance->PlayMusicOverwrite(*traits.music, true, SoundManager::kMusicVolume);
+  ShowPanelInitGame();
+}
+
+void MinigamePanel::ShowPanelInitGame() {
+  hasCompletedGame = false;
+  startTime = static_cast<float>(time().RealNow());
+  doll = GameDirector::instance->idBaby;
+  if (traits.greeting) PlayVoice(*traits.greeting);
+  HideInteractions();
+  Popups().PrepareInitGame(traits.minigame);
+}
+
+void MinigamePanel::ActionPanelInitGameStart() {
+  Popups().panelInitGame->SetActive(false);
+  BeginPlay();
+  BabyStatsController::GainBoringStat(traits.host);
+}
+
+void MinigamePanel::ShowPanelExitGame(float delay) {
+  HideInteractions();
+  StartRoutine(DoShowDelay(Popups().panelExitGame, delay));
+}
+
+void MinigamePanel::ActionPanelExitGameCancel() { Popups().panelExitGame->SetActive(false); }
+
+void MinigamePanel::ActionPanelExitGameAgree() {
+  Popups().panelExitGame->SetActive(false);
+  GameDirector::instance->ExitMinigame();
+}
+
+void MinigamePanel::ShowPanelFinishGame(float delay) {
+  hasCompletedGame = true;
+  Report<MinigameCompletedEvent>();
+  HideInteractions();
+  StartRoutine(DoShowDelay(Popups().panelFinishGame, delay));
+  PlaySound(SoundBank::jingleTrumpets);
+  SoundManager::instance->PlaySfx(traits.praise(), delay);
+  Popups().ShowCoinGiftPopupAndGetReward(delay);
+}
+
+void MinigamePanel::ActionPanelFinishGameRepeat() {
+  Popups().panelFinishGame->SetActive(false);
+  GameDirector::instance->LoadMinigame(GameDirector::instance->fromHome);
+}
+
+void MinigamePanel::ActionPanelFinishGameExit() {
+  Popups().panelFinishGame->SetActive(false);
+  GameDirector::instance->ExitMinigame();
+}
+
+Routine MinigamePanel::DoShowDelay(Ref<Node> popup, float delay) {
+  co_await Seconds(delay);
+  popup->SetActive(true);
+}
+
+void MinigamePanel::ShowInteraction(const Node* group) {
+  for (const Ref<Node>& hint : interactions) hint->SetActive(hint == group);
+}
+
+void MinigamePanel::ShowInteraction(int index) {
+  ShowInteraction(index >= 0 && index < std::ssize(interactions) ? interactions[index].Get() : nullptr);
+}
+
+Routine MinigamePanel::DoShowWithDelay(int index, float delay) {
+  co_await Seconds(delay);
+  if (!hasCompletedGame) ShowInteraction(index);
+}
+
+void MinigamePanel::OnUpdate() {
+  if (input().pointer().wentDown && PressHidesHints()) HideInteractions();
+}
+
+void MinigamePanel::ReportStep(int step) {
+  PersistentDataObject::instance->SetInt(INT_PARAMS::minigame_step, step);
+  AnalyticsManager::instance->MinigameStep();
+}
+
+}  // namespace bawl

@@ -1,0 +1,22 @@
+// The host of a minigame, standing by in her own clothes. She waves as play begins and claps at every success.
+#pragma once
+
+#include "app/data/structs.h"
+#include "engine/scene/component.h"
+
+namespace bawl {
+
+class BabySkinManager;
+
+class Onlooker : public Component {
+ public:
+  Ref<BabySkinManager> skin;
+  Structs::Babies host{};
+
+  void Clap();
+
+ private:
+  void WhenStarted() override;
+};
+
+}  // namespace bawl

@@ -1,0 +1,81 @@
+// The cake game's screen: the bar of pieces along the bottom, and the hints.
+#include "minigames/cake/cake_manager.h"
+#include "minigames/cake/cake_selectable_field.h"
+#include "minigames/cake/panel_cake_game.h"
+#include "minigames/cake/scroll_view_controller.h"
+#include "minigames/hint_aim.h"
+#include "scenes/minigames/cake/cake_scene.h"
+#include "scenes/minigames/shell.h"
+#include "scenes/widgets/widgets.h"
+
+namespace bawl::cake {
+namespace {
+
+using namespace widgets;
+using Gesture = HintHand::Gesture;
+
+constexpr float kCell = 250;
+constexpr float kGap = 8;
+
+void Field(Node& root) {
+  UiRect::Of(root).Place(At({0, 0}, kCell));
+  Picture(root, "Plate", "disc", Fill(14)).color = Rgb(0xCDEBFC);
+  root.Add<CakeSelectableField>()._img = Picture(root, "Icon", "", At({0, 0}, 230));
+}
+
+void AddBar(PanelCakeGame& panel, const CakeManager& manager) {
+  panel._canvas = ScreenCanvas(manager.node(), "CakeBar");
+  panel.bottomBarParent = SafeArea(panel._canvas->node());
+  panel.bottomBarGroup = FadingGroup(*panel.bottomBarParent, "Bar", At(kBottomCenter, {-115, 145}, {1410, 280}));
+  Node& bar = panel.bottomBarGroup->node();
+  panel._bottomBarRt = UiRect::Of(bar);
+  Picture(bar, "Tray", "card").catchesTouches = true;
+
+  ScrollView& list = ScrollingGrid(bar, "Pieces", Fill({20, 18, 20, 12}), Direction::Horizontal, Vec2(kCell), kGap);
+  panel._bottomMask = list.node().Require<Mask>();
+  panel.selectablePiecesHolder = list.content->node();
+  panel._fieldPrefab = bar.Assemble("Field", Field).SetActive(false);
+  // No layer is given to turn a decoration towards: a ring has to stay square with its floor, and a figure turns
+  // itself.
+  panel._scrollViewController = list.node().Add<ScrollViewController>();
+  panel._scrollViewController->scrollRect = list;
+  panel._scrollViewController->_cameraTarget = manager.cam;
+
+  Node& beat = Group(*panel.bottomBarParent, "Beat", At(kBottomCenter, {712, 145}, 230));
+  beat.Add<IdleMotion>(IdleMotion::Style{.breathe = 0.04f, .period = 1.4f});
+  panel.buttonNext =
+      OnClick(RoundButton(beat, "Next", "icon_next", Tint::Green, Fill()), panel, &PanelCakeGame::OnClickNext);
+}
+
+void AddHints(PanelCakeGame& panel, const CakeManager& manager, Node& pantry) {
+  Node& screen = panel.node();
+  Node& bowl = manager.node().AddChild("BowlMark", {0, 0.1f, 0});
+  Node& cake = manager.node().AddChild("CakeMark", {0, 0.17f, -0.1f});
+  Node& candle = manager.node().AddChild("CandleMark", {0, 0.33f, 0});
+  Node& firstField = Group(panel._bottomBarRt->node(), "FirstField", At(kMiddleLeft, {20 + kGap + kCell / 2, 0}, 0));
+  Node& secondField = Group(firstField, "SecondField", At({kCell + kGap, 0}, 0));
+  const auto hand = [&](const char* name, Gesture gesture, Node& from, Node* to = nullptr) -> Node& {
+    return Hint(screen, name, At({0, 0}, 0), gesture).node().Add<HintAim>(from, to).node();
+  };
+
+  Node& blow = Group(screen, "BlowHint", At({-270, 370}, {384, 288}));
+  Alive(Picture(blow, "Breath", "hint_blow"), {.bob = {22, 0}, .breathe = 0.05f, .period = 1.3f});
+  panel.interactions = {hand("CarryHint", Gesture::Drag, pantry, &bowl),
+                        hand("MixHint", Gesture::Hold, bowl),
+                        hand("ChooseHint", Gesture::Tap, secondField),
+                        hand("DragUpHint", Gesture::Drag, secondField, &cake),
+                        blow,
+                        hand("TapHint", Gesture::Tap, candle)};
+}
+
+}  // namespace
+
+PanelCakeGame& AddPanel(const CakeManager& manager, Node& pantry) {
+  auto& panel = minigame::PanelScreen(manager.node(), "PanelCakeGame").Add<PanelCakeGame>();
+  AddBar(panel, manager);
+  AddHints(panel, manager, pantry);
+  minigame::AddShell(panel, Structs::MiniGames::Cake);
+  return panel;
+}
+
+}  // namespace bawl::cake

@@ -1,0 +1,14 @@
+#include "scenes/minigames/minigames.h"
+
+#include "app/shell/scene_loader.h"
+#include "engine/scene/scenes.h"
+#include "scenes/minigames/cake/cake_scene.h"
+
+namespace bawl {
+
+void DefineMinigames(Scenes& scenes) {
+  using Structs::MiniGames;
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
+}
+
+}  // namespace bawl

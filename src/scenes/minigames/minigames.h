@@ -1,0 +1,10 @@
+// The scenes of the minigames.
+#pragma once
+
+namespace bawl {
+
+class Scenes;
+
+void DefineMinigames(Scenes& scenes);
+
+}  // namespace bawl

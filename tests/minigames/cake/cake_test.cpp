@@ -1,0 +1,137 @@
+// The cake game and the shell around it, started from the selector and played by touch.
+#include "core/events/events_manager.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "minigames/cake/cake_element.h"
+#include "minigames/cake/cake_manager.h"
+#include "minigames/vfx_spawner.h"
+#include "platform/headless/scripted_microphone.h"
+#include "platform/ogg_file.h"
+#include "tests/app/menu/island_test.h"
+
+namespace bawl {
+namespace {
+
+using Structs::CakePhases;
+
+struct CakeTest : IslandTest {
+  CakeTest() { Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame\nuntil touchable StartPopup/Start"); }
+
+  static CakeManager& cake() { return *CakeManager::instance; }
+  static Node& OnStand(const char* path) { return cake().portaTartas->At(path); }
+  platform::ScriptedMicrophone& microphone() {
+    return dynamic_cast<platform::ScriptedMicrophone&>(engine().platform().microphone);
+  }
+
+  void SkipTo(CakePhases phase) {
+    if (cake().currentPhase == CakePhases::None) Play("include parts/bake-sponge.play");
+    while (cake().currentPhase < phase) {
+      Play("tap CakeBar/Next");
+      if (cake().currentPhase < CakePhases::Blow) Play("until touchable CakeBar/Next");
+    }
+  }
+  void Leave() { Play("tap PanelCakeGame/Back\ntap ExitPopup/Leave\nuntil scene 200-WorldParvenne\nwait 3"); }
+};
+
+TEST_F(CakeTest, AnEggLetGoFliesHomeAndOnlyAnUnbrokenSecondOfShakingMixes) {
+  Play("tap StartPopup/Start\nwait 2.5");
+  const Node& egg = cake().cakeElementsInScene.front()->node();
+  const Vec3 home = egg.Position();
+  Play("drag Egg 20%,80% 0.4");
+  EXPECT_GT(egg.Position().y, home.y + 0.1f);
+  Play("wait 1.1");
+  EXPECT_LT(glm::distance(egg.Position(), home), 1e-4f);
+
+  Play("repeat drag Egg Bowl 0.5 ; wait 3 until cakePhase == 2\nwait 2\ndrag Milk Bowl 0.5\ndrag Flour Bowl 0.5");
+  Play("until cakePhase == 3\nhold 50%,50% 2\nexpect visible MixHint\nwait 1");
+  Play("hold 50%,50% 0.8\nhold 50%,50% 0.8\nwait 5\nexpect cakePhase == 3\nhold 50%,50% 1.1\nuntil cakePhase == 4");
+}
+
+TEST_F(CakeTest, AColourPaintsOnlyTheFloorUnderTheFingerAndEachFloorKeepsOneCream) {
+  SkipTo(CakePhases::Colors);
+  Play("drag CakeBar/IcingPink CakeStand/Middle 0.5\ndrag CakeBar/IcingMint 10%,70% 0.5");
+  for (const Ref<MeshRenderer>& floor : cake().cakeBase->meshRenderers) {
+    EXPECT_EQ(floor->sharedMaterial()->Has("_MainCol"), floor->node().name == "Middle");
+  }
+  EXPECT_EQ(cake().cakeElementsInScene.size(), 1);
+
+  SkipTo(CakePhases::Syrup);
+  Play("drag CakeBar/CreamVanilla CakeBar/CreamChocolate 0.5\nexpect gone CakeStand/CreamVanilla");
+  Play("wait 1\ndrag CakeBar/CreamVanilla CakeStand/Middle 0.5\ndrag CakeBar/CreamChocolate CakeStand/Middle 0.5");
+  Play("expect gone CakeStand/CreamVanilla");
+  // Picked up again, it may go back where it was, or move on and leave that floor free.
+  Play("hold CakeStand/CreamChocolate/Body 0.3\ndrag CakeStand/CreamChocolate/Body CakeStand/Top 0.5");
+  Play("drag CakeBar/CreamCaramel CakeStand/Middle 0.5\nexpect visible CakeStand/CreamChocolate");
+  EXPECT_NEAR(OnStand("CreamChocolate/Body").Position().y, OnStand("Top").Position().y, 1e-4f);
+  EXPECT_EQ(cake().cakeSyrups.size(), 2);
+}
+
+TEST_F(CakeTest, ToppingsAndTheCandleEndOnTheTopWhereverTheyAreLetGo) {
+  SkipTo(CakePhases::Topping);
+  const Vec3 top = cake().cakeBase->topPoint->Position();
+  Play("drag CakeBar/ToppingCherries 20%,50% 0.5");
+  EXPECT_LT(glm::distance(OnStand("ToppingCherries/Body").Position(), top), 0.002f);
+
+  // The tap picks the cake while the candle is still in the air.
+  SkipTo(CakePhases::Candles);
+  Play("drag CakeBar/CandleSky 10%,90% 0.5\ntap CakeStand/Bottom\ntap CakeStand/Bottom\nwait 0.6");
+  EXPECT_LT(glm::distance(OnStand("CandleSky/Body").Position(), top), 1e-4f);
+  EXPECT_TRUE(cake().cakeCandles->isPlaced);
+  EXPECT_FALSE(cake().cakeBase->isPlaced);
+}
+
+TEST_F(CakeTest, ARecordingOfRushingAirBlowsTheCandleOutAndLeavingAtOnceStillPays) {
+  platform::OggFile wind(engine().platform().paths.assets / "audio/blizzardAmbient.ogg");
+  std::vector<int16_t> breath(2 * platform::Microphone::kSampleRate);
+  for (std::span rest(breath); const size_t count = rest.empty() ? 0 : wind.Read(rest);) rest = rest.subspan(count);
+  // The same wind far off is the noise of the room.
+  for (const float gain : {0.05f, 1.0f}) {
+    for (const int16_t sample : breath) microphone().tape.push_back(gain * sample / 32768);
+  }
+  microphone().permitted = true;
+  const int coins = player().money();
+
+  SkipTo(CakePhases::Blow);
+  Play("wait 1.9\nexpect gone MicrophonePopup\nexpect cakePhase == 12\npatience 2\nuntil cakePhase == 13\npatience 30");
+  EXPECT_FALSE(microphone().IsRecording());
+  Leave();
+  Play("expect gone CoinGiftPopup");
+  EXPECT_EQ(player().money(), coins + 6);
+  EXPECT_EQ(CountEvents("minigame_completed"), 1);
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 0);
+}
+
+TEST_F(CakeTest, WithNoMicrophoneATapBlows) {
+  microphone().present = false;
+  SkipTo(CakePhases::Blow);
+  Play("tap MicrophonePopup/Agree\nwait 15\nexpect visible TapHint\ntap 50%,50%\nexpect cakePhase == 13");
+  Play("tap CoinGiftPopup/Take\ntap FinishPopup/Leave\nuntil scene 200-WorldParvenne");
+}
+
+TEST_F(CakeTest, AMicrophoneThatStopsGivesWayToTheTap) {
+  microphone().permitted = true;
+  SkipTo(CakePhases::Blow);
+  Play("wait 1\ntap 50%,50%\nexpect cakePhase == 12");
+  microphone().Stop();
+  Play("wait 0.5\ntap 50%,50%\nexpect cakePhase == 13");
+}
+
+TEST_F(CakeTest, GivingUpIsReportedOnceAndStopsTheMicrophone) {
+  microphone().permitted = true;
+  SkipTo(CakePhases::Blow);
+  ASSERT_TRUE(microphone().IsRecording());
+  Leave();
+  EXPECT_FALSE(microphone().IsRecording());
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
+}
+
+TEST_F(CakeTest, TheSuccessEffectsPoolGrowsWhenItMustAndTakesThemAllBack) {
+  const auto& pool = *engine().scenes().FindAll<VfxSpawner>().at(0)->pool;
+  for (int burst = 0; burst < 11; ++burst) EventsManager::CastShowVfx(Structs::VfxTypes::ActionSuccesful);
+  EXPECT_EQ(pool.UsedObjects(), 11);
+  Play("wait 3.1");
+  EXPECT_EQ(pool.AvailableObjects(), 11);
+}
+
+}  // namespace
+}  // namespace bawl
