@@ -1,6 +1,7 @@
 #include "minigames/onlooker.h"
 
 #include "core/events/events_manager.h"
+#include "engine/anim/animator.h"
 #include "home/doll/anim_handler.h"
 #include "home/doll/baby_skin_manager.h"
 #include "home/doll/model.h"
@@ -10,9 +11,9 @@ namespace bawl {
 void Onlooker::WhenStarted() {
   skin->SetSkin(host, false);
   Listen(EventsManager::OnInitGame, [this] { skin->model->anim->SetSalute(); });
-  Listen(EventsManager::OnShowVfx, [this](Structs::VfxTypes) { Clap(); });
+  Listen(EventsManager::OnShowVfx, [this](Structs::VfxTypes) { skin->model->anim->SetHands(); });
 }
 
-void Onlooker::Clap() { skin->model->anim->SetHands(); }
+void Onlooker::Cheer() { skin->model->anim->anim->SetBool("handsUp", true); }
 
 }  // namespace bawl

@@ -13,7 +13,8 @@ class Onlooker : public Component {
   Ref<BabySkinManager> skin;
   Structs::Babies host{};
 
-  void Clap();
+  // For good: the game is won.
+  void Cheer();
 
  private:
   void WhenStarted() override;

@@ -1,6 +1,5 @@
 #include "app/menu/panel_main.h"
 
-#include "app/menu/destinations.h"
 #include "app/menu/panel_loading.h"
 #include "app/menu/panel_lobby.h"
 #include "app/menu/panel_minigames_selector.h"

@@ -1,7 +1,6 @@
 #include "app/menu/panel_minigames_selector.h"
 
 #include "app/data/game_info_manager.h"
-#include "app/menu/destinations.h"
 #include "app/menu/item_minigames_selector.h"
 #include "app/menu/panel_main.h"
 #include "app/shell/menu_director.h"

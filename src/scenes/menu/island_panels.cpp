@@ -1,5 +1,4 @@
 #include "app/data/game_info_manager.h"
-#include "app/menu/destinations.h"
 #include "app/menu/item_minigames_selector.h"
 #include "app/menu/panel_lobby.h"
 #include "app/menu/panel_main.h"
@@ -63,16 +62,15 @@ void MainButtons(Node& root) {
   AddArrow(screen, panel, "NextWorld", 1);
   panel.scannsAmount = Hidden(Text(screen, "Scans", TextStyle::Caption, At(kTopCenter, {0, -90}, {200, 80})));
 
-  const auto offer = [&panel](Node& row, bool leadsSomewhere, const char* name, const char* icon, Tint tint, float size,
+  const auto offer = [&panel](Node& row, const char* name, const char* icon, Tint tint, float size,
                               void (PanelMain::*open)()) {
-    OnClick(RoundButton(row, name, icon, tint, At({0, 0}, size)), panel, open).node().SetActive(leadsSomewhere);
+    OnClick(RoundButton(row, name, icon, tint, At({0, 0}, size)), panel, open);
   };
-  const Destinations& ways = Destinations::Get();
 
   Node& grownUps = Row(screen, "GrownUps", Between(kTopLeft, kTopLeft, {28, -172, -400, 24}), 0);
   grownUps.Require<StackLayout>().alignment = kMiddleLeft;
-  offer(grownUps, true, "Settings", "icon_settings", Tint::Purple, kSmallButton, &PanelMain::OpenSettings);
-  offer(grownUps, true, "Parents", "icon_parents", Tint::Blue, kSmallButton, &PanelMain::OpenParentsZone);
+  offer(grownUps, "Settings", "icon_settings", Tint::Purple, kSmallButton, &PanelMain::OpenSettings);
+  offer(grownUps, "Parents", "icon_parents", Tint::Blue, kSmallButton, &PanelMain::OpenParentsZone);
 
   OnClick(RoundButton(screen, "Map", "icon_map", Tint::Blue, At(kBottomLeft, {136, 132}, 230)), panel,
           &PanelMain::OpenMap);
@@ -85,10 +83,10 @@ void MainButtons(Node& root) {
 
   Node& treats = Row(screen, "Treats", Between(kBottomRight, kBottomRight, {-900, 20, 24, -210}), 0);
   treats.Require<StackLayout>().alignment = kMiddleRight;
-  offer(treats, true, "Cinema", "icon_cinema", Tint::Purple, kButton, &PanelMain::OpenCinema);
-  offer(treats, true, "Photos", "icon_camera", Tint::Orange, kButton, &PanelMain::OpenPhotos);
-  offer(treats, true, "Album", "icon_album", Tint::Yellow, kButton, &PanelMain::OpenBabies);
-  offer(treats, true, "Minigames", "icon_games", Tint::Green, kButton, &PanelMain::OpenMinigamesSelector);
+  offer(treats, "Cinema", "icon_cinema", Tint::Purple, kButton, &PanelMain::OpenCinema);
+  offer(treats, "Photos", "icon_camera", Tint::Orange, kButton, &PanelMain::OpenPhotos);
+  offer(treats, "Album", "icon_album", Tint::Yellow, kButton, &PanelMain::OpenBabies);
+  offer(treats, "Minigames", "icon_games", Tint::Green, kButton, &PanelMain::OpenMinigamesSelector);
 }
 
 void WorldMap(Node& root) {

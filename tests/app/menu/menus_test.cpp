@@ -2,7 +2,6 @@
 #include "app/common/panel_show_resources.h"
 #include "app/common/panel_show_toast.h"
 #include "app/data/game_info_manager.h"
-#include "app/menu/destinations.h"
 #include "app/menu/panel_minigames_selector.h"
 #include "app/menu/panel_news.h"
 #include "app/settings/panel_rate_us.h"

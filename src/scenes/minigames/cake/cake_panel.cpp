@@ -15,7 +15,7 @@ using namespace widgets;
 using Gesture = HintHand::Gesture;
 
 constexpr float kCell = 250;
-constexpr float kGap = 8;
+constexpr float kGap = 2;
 
 void Field(Node& root) {
   UiRect::Of(root).Place(At({0, 0}, kCell));
@@ -58,8 +58,9 @@ void AddHints(PanelCakeGame& panel, const CakeManager& manager, Node& pantry) {
     return Hint(screen, name, At({0, 0}, 0), gesture).node().Add<HintAim>(from, to).node();
   };
 
-  Node& blow = Group(screen, "BlowHint", At({-270, 370}, {384, 288}));
-  Alive(Picture(blow, "Breath", "hint_blow"), {.bob = {22, 0}, .breathe = 0.05f, .period = 1.3f});
+  Node& blow = Group(screen, "BlowHint", At({0, 0}, 0)).Add<HintAim>(candle).node();
+  Alive(Picture(blow, "Breath", "hint_blow", At({-290, 0}, {384, 288})),
+        {.bob = {22, 0}, .breathe = 0.05f, .period = 1.3f});
   panel.interactions = {hand("CarryHint", Gesture::Drag, pantry, &bowl),
                         hand("MixHint", Gesture::Hold, bowl),
                         hand("ChooseHint", Gesture::Tap, secondField),

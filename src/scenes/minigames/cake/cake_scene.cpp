@@ -28,7 +28,7 @@ using Type = Structs::CakeElementTypes;
 // The kitchen's models are in the units of the house.
 constexpr float kMetresPerUnit = 0.25f;
 const Vec3 kOnStand{0, 0.0624f, 0};
-const Vec3 kOven{0.82f, 0, 0.06f};
+const Vec3 kOven{0.94f, 0, 0.06f};
 const Vec3 kPantry{-0.26f, 0.035f, -0.05f};
 const Vec3 kInBowl{0, 0.058f, 0};
 const Vec3 kEggOverBowl{0, 0.2f, 0};
@@ -46,7 +46,7 @@ Camera& AddCamera(Node& scene) {
   // A held egg hangs 0.64 from the eye, so the second shot keeps the bowl a little farther than that.
   Camera& camera = *AddCameras(scene, {{"Kitchen", {0.3f, 0.5f, -1.25f}, {0.3f, 0.2f, 0}, 36},
                                        {"AtBowl", {0, 0.43f, -0.59f}, {0, 0.15f, 0}, 44},
-                                       {"AtOven", {0.62f, 0.3f, -0.86f}, {0.68f, 0.14f, 0}, 34, 2.5f},
+                                       {"AtOven", {0.76f, 0.3f, -0.84f}, {0.83f, 0.14f, 0}, 34, 2.5f},
                                        {"AtCake", {0, 0.37f, -0.91f}, {0, 0.112f, 0}, 31},
                                        {"AtTop", {0, 0.42f, -0.92f}, {0, 0.14f, 0}, 32},
                                        {"Finale", {-0.03f, 0.35f, -0.86f}, {-0.03f, 0.175f, 0}, 31}})
@@ -161,7 +161,7 @@ void AddFinale(CakeManager& manager, Onlooker& host) {
     shower.SetActive(true);
     const auto swing = [&manager](float phase) { manager.portaTartas->SetLocalEuler(kUp * 30.0f * std::sin(phase)); };
     manager.Tweens().Run(0, 2 * kPi, 9, swing).SetEase(Ease::Linear).SetLoops(Tween::kForever);
-    host.Clap();
+    host.Cheer();
   });
 }
 
