@@ -76,6 +76,10 @@ void Engine::ReadInput() {
   for (const platform::InputEvent& event : events) {
     if (std::holds_alternative<platform::QuitInput>(event)) Quit();
     if (std::holds_alternative<platform::ResizeInput>(event)) onResize.RaiseGuarded("resizing");
+    // The screen may have changed while the game was away, and the first touch back is tested before the next layout.
+    if (const auto* focus = std::get_if<platform::FocusInput>(&event); focus && focus->focused) {
+      Guarded("regaining focus", [this] { touchRouter->UpdateCanvases(); });
+    }
   }
   inputState->BeginFrame(std::move(events));
 }

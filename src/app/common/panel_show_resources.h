@@ -12,6 +12,7 @@
 namespace bawl {
 
 class ParticleSystem;
+class Tween;
 
 class PanelShowResources : public Component {
  public:
@@ -19,6 +20,11 @@ class PanelShowResources : public Component {
 
   Ref<ShowResourceItem> tearsBurstTemplate, happyBurstTemplate, barrelBurstTemplate;
   Ref<ParticleSystem> getResourcesVFX;
+
+  // For a counter that runs up by itself. Every caller counts the arrivals instead, so nothing reads these.
+  int amountToDecrease = 0;
+  float accelerationVelocity = 0, accelerationMax = 0, basicDelay = 0;
+  Ref<Tween> _twTear, _twHappy;
 
   // The middle of the screen: where a reward starts that comes from nowhere in particular.
   Vec3 Origin() const { return node().Position(); }

@@ -108,7 +108,10 @@ int PlayerManager::lastWorld() const {
   return FindRecord(worlds, static_cast<Structs::Worlds>(stored), &WorldData::world) ? stored : kNoWorld;
 }
 
-void PlayerManager::SetLastWorld(int world) { engine().platform().preferences.SetInt(kLastWorldKey, world); }
+void PlayerManager::SetLastWorld(int world) {
+  _lastWorld = world;
+  engine().platform().preferences.SetInt(kLastWorldKey, world);
+}
 
 Date PlayerManager::UtcNow() const { return engine().platform().clock.UtcNow(); }
 

@@ -77,6 +77,7 @@ class PlayerManager : public Component {
   int _money = 0;
   int _glowdrops = 0;
   int _goldenPacifiers = 0;
+  int _lastWorld = 0;  // As last set in this run; lastWorld() answers from the preferences.
   bool loaded = false;
 };
 

@@ -8,13 +8,17 @@
 namespace bawl {
 
 class InputField;
+class Label;
 
 class PanelRateUs : public OnDemandPanel<PanelRateUs> {
  public:
   static constexpr const char* kName = "PanelRateUs";
 
   Ref<PanelTransitions> panelQuestion, panelLikeGame, panelDislikeGame;
-  Ref<PanelTransitions> panelReward;  // Optional; no step shows it.
+  // The reward step and what it holds. All are optional, since no answer leads to it.
+  Ref<PanelTransitions> panelReward;
+  Ref<Label> rewardPanelTitle, rewardLabel;
+  Ref<Node> reward;
   Ref<InputField> feedbackText;
   std::function<std::shared_ptr<ReviewManager>()> makeReviewManager = [] { return std::make_shared<ReviewManager>(); };
 

@@ -26,6 +26,7 @@ void GameManager::Setup() {
   ftueStep = engine().platform().preferences.GetInt(kFtueStepKey);
   SoundManager::instance->PlayMusicOverwrite(SoundBank::introSplashSong, false, SoundManager::kMusicVolume);
   ChangeSound();
+  AddCallendars();
 }
 
 void GameManager::ChangeSound() {
@@ -33,6 +34,8 @@ void GameManager::ChangeSound() {
   PlayerPrefsX::SetBool(kMusicKey, isMusicOn);
   SoundManager::instance->SetMusicVolumeAll(isMusicOn ? SoundManager::kMusicVolume : 0);
   SoundManager::instance->SetVolumeAll(isSoundOn ? 1 : 0);
+  // The wind blows for as long as the snowy island lasts, and must not come back ten times as loud.
+  if (isSoundOn) SoundManager::instance->SetVolume(SoundBank::blizzardAmbient, SoundManager::kBlizzardVolume);
 }
 
 void GameManager::ToggleMusic() {

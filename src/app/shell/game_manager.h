@@ -25,6 +25,8 @@ class GameManager : public Component {
   // Leaves what is already playing as it is.
   void ToggleSounds();
   void UpdateGameStepInfo();
+  // Readies the calendars that dates are read in. Ours are all Gregorian, which <chrono> has ready.
+  void AddCallendars() {}
   // One of the game's six languages.
   static std::string GetLanguagueCode();
 

@@ -15,6 +15,7 @@ namespace bawl {
 class SoundManager : public Component {
  public:
   static constexpr float kMusicVolume = 0.5f;
+  static constexpr float kBlizzardVolume = 0.1f;
   static inline Ref<SoundManager> instance;
 
   SoundBank soundBank;

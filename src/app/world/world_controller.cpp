@@ -29,9 +29,8 @@ void ListenForClosedAds(Component& host) {
 }  // namespace
 
 void WorldController::StartBlizzard() {
-  constexpr float kVolume = 0.1f;
   SoundManager::instance->StopClip(SoundBank::blizzardAmbient);
-  SoundManager::instance->PlaySfx(SoundBank::blizzardAmbient, true, kVolume);
+  SoundManager::instance->PlaySfx(SoundBank::blizzardAmbient, true, SoundManager::kBlizzardVolume);
 }
 
 void WorldController::Setup() {

@@ -33,10 +33,21 @@ namespace {
 
 using namespace widgets;
 
+// Every scene's camera stacks these on itself. They see no models: what names one as its camera is painted over the
+// scene and under the menu canvas, which needs no camera, since it must also cover the gap between two scenes.
+Camera& OverlayCamera(Node& root, std::string name) {
+  auto& camera = root.AddChild(std::move(name)).Add<Camera>();
+  camera.isOverlay = true;
+  camera.cullingMask = 0;
+  return camera;
+}
+
 void MenuScene(Node& root) {
   MenuDirector& director = root.AddChild("MenuDirector").Add<MenuDirector>();
   director.menuBaseCamera = root.AddChild("BaseCamera").Add<Camera>();
   director.menuBaseCamera->cullingMask = 0;
+  director.menuUICamera = OverlayCamera(root, "UICamera");
+  director.menuUICameraParticles = OverlayCamera(root, "UICameraParticles");
   AddPosterPress(root, director);
   director.canvasScalerMenu = ScreenCanvas(root, "Canvas", kMenuOrder);
 

@@ -71,6 +71,16 @@ TEST_F(SoundManagerTest, WithSoundOffALoopGoesOnSilentlyAndNothingNewStarts) {
   EXPECT_EQ(sound.effectChannels()[0].volume(), 1);
 }
 
+TEST_F(SoundManagerTest, TheWindComesBackAsFaintAsItWas) {
+  const SoundChannel& wind =
+      sound.effectChannels()[sound.PlaySfx(Bank::blizzardAmbient, true, SoundManager::kBlizzardVolume)];
+  for (const bool on : {false, true}) {
+    switches.isSoundOn = on;
+    switches.ChangeSound();
+    EXPECT_EQ(wind.volume(), on ? SoundManager::kBlizzardVolume : 0);
+  }
+}
+
 TEST_F(SoundManagerTest, OverwritingStopsOnlyTheLatestMusicEvenWithMusicOff) {
   sound.PlayMusicOverwrite(Bank::mainThemeSong, true, 0.5f);
   sound.PlayMusic(Bank::speakerPetSong, true, 1);
