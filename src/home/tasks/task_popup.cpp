@@ -64,7 +64,6 @@ void TaskPopup::OnGoClicked(TaskType type) {
       break;
     case TaskType::Cinema:
       EventsManager::CastClickCinema();
-      if (loader.IsSwitching()) MenuDirector::instance->HideMainPanel(true);
       break;
     case TaskType::Global:
       break;

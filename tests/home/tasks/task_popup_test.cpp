@@ -1,6 +1,7 @@
 // The daily tasks' popup, played by touch.
 #include "home/tasks/task_popup.h"
 
+#include "cinema/game_data_manager.h"
 #include "engine/ui/graphic.h"
 #include "home/directors/game_director.h"
 #include "home/directors/visit.h"
@@ -41,6 +42,20 @@ TEST_F(TaskPopupTest, AChildWhoRunsIntoAHouseIsOfferedTheTasksWhenBackOnTheIslan
   ASSERT_TRUE(GameDirector::instance->EnterHouse(true, 300, Structs::Babies::Pimbra));
   Play("until scene 300-Home\nuntil gone PanelLoading\nexpect gone TaskPopup");
   Play("tap PanelGame/Home\nuntil touchable TaskPopup/Close");
+}
+
+TEST_F(TaskPopupTest, TheCinemaAndTheGamesAreReachedByTheirShortCutsAndCount) {
+  GameDataManager& cinema = *GameDataManager::instance;
+  cinema.ignoreCinemaActiveCheckInEditor = cinema.IsCinemaActive = false;
+  Play("tap PanelMain/Tasks\ntap Rows/Cinema/Go\nwait 4\nexpect scene 200-WorldParvenne");
+
+  cinema.IsCinemaActive = true;
+  Play("tap PanelMain/Tasks\ntap Rows/Cinema/Go\nuntil scene 5-Cinema\nuntil filmTime > 0.5");
+  Play("expect gone TaskPopup\nexpect gone PanelMain\ntap BackCinema/Back\ninclude parts/back-to-island.play");
+
+  Play("tap PanelMain/Tasks\nexpect visible Rows/Cinema/Collect\ntap Rows/Play/Go\nexpect gone TaskPopup");
+  Play("tap PanelMinigamesSelector/Minigame\ntap StartPopup/Start\ntap PanelCakeGame/Back\ntap ExitPopup/Leave");
+  Play("include parts/back-to-island.play\ntap PanelMain/Tasks\nexpect text Rows/Play/Count 1/2");
 }
 
 TEST_F(TaskPopupTest, EveryDollCanBeVisitedByAShortCut) {
