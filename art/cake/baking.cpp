@@ -109,7 +109,6 @@ Shape Whisk() {
 const Vec3 kWhiskAtRest{0.98f, 0.1f, -0.35f};
 
 Piece Mixing() {
-  const Detail close(1.2f);
   Shape china = Lathe({{0, 0},
                        {0.27f, 0},
                        {0.26f, 0.05f},
@@ -121,8 +120,9 @@ Piece Mixing() {
                        {0, 0.215f}})
                     .Paint(0x7CCBF7);
   china += Ring(0.48f, 0.034f).Paint(kMilk).At(0, 0.36f, 0);
+  const Detail small(0.6f);
   china += Heart(0.052f).Scale(1, 1, 0.5f).Paint(kMilk).Turn(-20, 0, 0).At(0, 0.225f, -0.455f).Around(10);
-  const Shape batter = Dome(0.455f, 0.035f) + Tube(Spiral(0.37f, 0.02f, 0.035f, 2.5f), 0.035f).At(0, 0.005f, 0);
+  const Shape batter = Lathe({{0.455f, 0}, {0.3f, 0.026f}, {0, 0.035f}}, 1, 32) + Tube(Spiral(0.37f, 0.02f, 0.035f, 2.5f), 0.035f).At(0, 0.005f, 0);
 
   Piece mixing("Mixing");
   Piece& bowl = mixing.Child("Bowl", {0, 0.36f, 0});
@@ -159,7 +159,7 @@ constexpr float kOvenFace = -0.42f;
 
 Shape OvenCase() {
   Shape shell = Box({0.2f, 0.8f, 0.84f}, 0.08f).At(0.56f, 0.4f, 0).Paired() +
-                Box({1.32f, 0.38f, 0.86f}, 0.12f).At(0, 0.85f, 0) + Box({1.2f, 0.06f, 0.84f}, 0.02f).At(0, 0.01f, 0);
+                Box({1.32f, 0.38f, 0.86f}, 0.12f).At(0, 0.85f, 0) + Box({1.04f, 0.06f, 0.82f}, 0.02f).At(0, 0.01f, 0);
   shell = shell.Paint(kPink).With(Glossy()) + Box({1, 0.7f, 0.05f}, 0.01f).Paint(0x9A5F8E).At(0, 0.35f, 0.36f);
   const Shape knob = Cylinder(0.075f, 0.05f).Turn(-90, 0, 0) + Box({0.025f, 0.12f, 0.03f}).At(0, 0, -0.05f);
   for (const auto& [x, color] : {std::pair(-0.45f, kYellow), {-0.24f, kMint}, {0.24f, kSky}, {0.45f, kLilac}}) {

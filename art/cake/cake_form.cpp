@@ -10,7 +10,7 @@ namespace bawl::art::cake {
 namespace {
 
 constexpr int kRimPoints = 360;
-constexpr int kBandColumns = 72;
+constexpr int kBandColumns = 54;
 constexpr int kIconSize = 216;
 
 Outline Polar(const std::function<float(float)>& radiusAt) {
@@ -106,7 +106,7 @@ Shape Rim::Band(const Outline& profile, bool lid) const {
   });
   if (!lid) return band;
   const Vec2 top = profile.back();
-  return band + Surface(kBandColumns, 3, [&](float u, float v) { return At(u, top.x) * (1 - v) + kUp * top.y; });
+  return band + Surface(kBandColumns, 2, [&](float u, float v) { return At(u, top.x) * (1 - v) + kUp * top.y; });
 }
 
 const std::vector<Rim>& Rims() {
@@ -128,11 +128,11 @@ Shape Tier(const Rim& rim) {
   const auto layer = [](float from, float to, float depth) {
     const float middle = (from + to) / 2, half = (to - from) / 2;
     Outline bulge;
-    for (float angle : {180, 135, 90, 45, 0}) bulge.push_back(Vec2(depth - half, middle) + Clock(angle) * half);
+    for (float angle : {150, 90, 30}) bulge.push_back(Vec2(depth - half, middle) + Clock(angle) * half);
     return bulge;
   };
   Outline upper{{-0.03f, 0.185f}, {-0.008f, 0.19f}, {0, 0.21f}};
-  for (float angle : {90, 68, 45, 22, 0})
+  for (float angle : {90, 60, 30, 0})
     upper.push_back(Vec2(-kShoulder, kHeight - kShoulder) + Clock(angle) * kShoulder);
   upper.push_back({-kShoulder - 0.01f, kHeight});
   const Outline lower{{-0.015f, 0}, {0, 0.025f}, {0, 0.095f}, {-0.008f, 0.115f}, {-0.03f, 0.12f}};
@@ -149,12 +149,16 @@ Shape Swirl(float radius, Hex color) {
     const float flutes = 1 + 0.15f * std::cos(12 * kPi * u + 9 * v);
     return Compass(-360 * u) * belly * flutes + kUp * 1.5f * v;
   };
-  return Surface(24, Detail::Scaled(8, 5), piped).Scale(radius).Fade(color, Lighter(color, 0.5f)).With(Satin());
+  return Surface(6 * Detail::Scaled(3, 2), Detail::Scaled(8, 5), piped).Scale(radius).Fade(color, Lighter(color, 0.5f)).With(Satin());
 }
 
 Piece ForEveryRim(const std::function<Shape(const Rim&)>& make) {
   Piece body("Body");
-  for (const Rim& rim : Rims()) body.Attach({rim.name, make(rim)}).hidden = true;
+  for (const Rim& rim : Rims()) {
+    Piece& fitted = body.Attach({rim.name, make(rim)});
+    fitted.hidden = true;
+    fitted.castsShadows = false;  // The floor that it hugs casts the same one.
+  }
   return body;
 }
 

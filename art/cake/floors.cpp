@@ -35,7 +35,7 @@ Shape Cream(const Rim& rim, Hex color, bool sprinkled) {
   for (float angle : {90, 60, 30, 0})
     sheet.push_back(Vec2(-kShoulder, shoulder) + Clock(angle) * (kShoulder + kThickness));
   sheet.push_back({-kShoulder - 0.02f, kHeight + kThickness});
-  const Shape hem = Surface(kDrips * 8, 4, [&](float u, float v) {
+  const Shape hem = Surface(kDrips * 6, 3, [&](float u, float v) {
     const float nearDrip = std::pow(std::abs(std::cos(kPi * u * kDrips)), 3.0f);
     const float hang = 0.022f + 0.5f * length(static_cast<int>(std::round(u * kDrips))) * nearDrip;
     const Vec2 curl = Clock(180 - 90 * v);
@@ -52,14 +52,13 @@ Shape Cream(const Rim& rim, Hex color, bool sprinkled) {
                        {0.024f, tip / 2},
                        {0.034f, -0.012f},
                        {0, 0}};
-    return Lathe(drop, 0, 8).Scale(1.05f, 1, 0.62f).At(0, shoulder, -0.004f);
+    return Lathe(drop, 0, 6).Scale(1.05f, 1, 0.62f).At(0, shoulder, -0.004f);
   });
   const Shape cream = (rim.Band(sheet, true) + hem + drips).Paint(color).With(Glossy());
   if (!sprinkled) return cream;
 
-  const Detail tiny(0.5f);
   return cream + rim.Lined(54, [](int i) {
-    const Shape strand = Rod({-0.018f, 0, 0}, {0.018f, 0, 0}, 0.008f).Paint(kAccents[i % 6]).Turn(0, i * 67.0f, 0);
+    const Shape strand = Lathe({{0, -0.026f}, {0.008f, -0.018f}, {0.008f, 0.018f}, {0, 0.026f}}, 0, 4).Turn(0, 0, 90).Paint(kAccents[i % 6]).Turn(0, i * 67.0f, 0);
     return strand.At(0, kHeight + kThickness, -0.04f - 0.019f * (i * 3 % 5));
   });
 }

@@ -83,7 +83,7 @@ Shape Table() {
 }
 
 Piece Kitchen() {
-  const Detail toyLike(0.7f);
+  const Detail toyLike(0.55f);
   Piece kitchen("Kitchen", RollingPin().Turn(0, 20, 0).At(-1.75f, 0, 0.42f));
   kitchen.Attach(BackWall(), {0, 0, kBackZ - kWallZ});
   const Shape floor = Floor({kWidth, 5}, Vec2(kWidth, 5) / 2.2f, 1).With(Backdrop("textures/house/planks.png"));
@@ -97,7 +97,7 @@ Piece Kitchen() {
 
 // The cake stands 0.25 up.
 Piece Stand() {
-  const Detail close(1.3f);
+  const Detail mostlyCovered(0.7f);
   const Shape foot =
       Lathe({{0, 0}, {0.36f, 0}, {0.33f, 0.05f}, {0.1f, 0.08f}, {0.1f, 0.17f}, {0.4f, 0.21f}, {0, 0.21f}});
   const Shape plate = Cylinder(0.74f, 0.045f).At(0, 0.203f, 0);

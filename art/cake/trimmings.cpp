@@ -8,13 +8,14 @@ namespace {
 Shape Strawberry() {
   const auto girth = [](float v) { return 0.062f * std::sin(kPi * std::pow(v, 0.62f)); };
   Shape berry =
-      Surface(12, 8, [&](float u, float v) { return Compass(-360 * u) * girth(v * 0.999f) + kUp * 0.14f * v; });
+      Surface(10, 7, [&](float u, float v) { return Compass(-360 * u) * girth(v * 0.999f) + kUp * 0.14f * v; });
   berry = berry.Fade(0xFF6A70, kBerry).With(Glossy());
-  const Detail tiny(0.3f);
+  const Shape seed = Lathe({{0, -0.008f}, {0.0065f, 0}, {0, 0.008f}}, 0, 4).Paint(kCream);
   for (int i = 0; i < 14; ++i) {
     const float v = 0.25f + 0.045f * i;
-    berry += Egg({0.005f, 0.007f, 0.005f}).Paint(kCream).At(Compass(i * 137.5f) * girth(v) * 0.97f + kUp * 0.14f * v);
+    berry += seed.At(Compass(i * 137.5f) * girth(v) * 0.97f + kUp * 0.14f * v);
   }
+  const Detail tiny(0.3f);
   return berry + Star(0.075f).Scale(1, 1, 0.5f).Turn(90, 0, 0).Paint(kPine).At(0, 0.012f, 0);
 }
 

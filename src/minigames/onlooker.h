@@ -17,7 +17,9 @@ class Onlooker : public Component {
   void Cheer();
 
  private:
+  void WhenActivated() override { EveryFrame(Phase::Update, &Onlooker::FaceCamera); }
   void WhenStarted() override;
+  void FaceCamera();
 };
 
 }  // namespace bawl

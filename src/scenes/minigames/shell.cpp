@@ -127,9 +127,9 @@ void SharedPopups(Node& screen, Structs::MiniGames minigame) {
   MicrophonePopup(popups, popup(popups.panelMicrophone, "MicrophonePopup"));
 }
 
-Onlooker& AddOnlooker(Node& scene, Structs::Babies host, Vec3 position, float scale, float turn) {
+Onlooker& AddOnlooker(Node& scene, Structs::Babies host, Vec3 position, float scale) {
   BabySkinManager& skin = AddDoll(scene, position);
-  auto& onlooker = skin.node().SetLocalScale(scale).SetLocalEuler({0, 180 + turn, 0}).Add<Onlooker>();
+  auto& onlooker = skin.node().SetLocalScale(scale).Add<Onlooker>();
   onlooker.skin = skin;
   onlooker.host = host;
   return onlooker;

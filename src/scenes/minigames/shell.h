@@ -31,8 +31,8 @@ Node& PanelScreen(Node& scene, std::string name);
 void AddShell(MinigamePanel& panel, Structs::MiniGames minigame);
 void SharedPopups(Node& screen, Structs::MiniGames minigame);
 
-// The host, looking towards the camera.
-Onlooker& AddOnlooker(Node& scene, Structs::Babies host, Vec3 position, float scale, float turn);
+// The host, who keeps facing the camera.
+Onlooker& AddOnlooker(Node& scene, Structs::Babies host, Vec3 position, float scale);
 
 // A place for the success effect, which is about two units across at a scale of 1.
 Node& AddSuccessEffect(Node& parent, Vec3 position, float scale);

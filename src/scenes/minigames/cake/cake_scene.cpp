@@ -46,7 +46,7 @@ Camera& AddCamera(Node& scene) {
   // A held egg hangs 0.64 from the eye, so the second shot keeps the bowl a little farther than that.
   Camera& camera = *AddCameras(scene, {{"Kitchen", {0.3f, 0.5f, -1.25f}, {0.3f, 0.2f, 0}, 36},
                                        {"AtBowl", {0, 0.43f, -0.59f}, {0, 0.15f, 0}, 44},
-                                       {"AtOven", {0.76f, 0.3f, -0.84f}, {0.83f, 0.14f, 0}, 34, 2.5f},
+                                       {"AtOven", {0.93f, 0.32f, -0.84f}, {0.8f, 0.11f, 0.06f}, 35, 2.5f},
                                        {"AtCake", {0, 0.37f, -0.91f}, {0, 0.112f, 0}, 31},
                                        {"AtTop", {0, 0.42f, -0.92f}, {0, 0.14f, 0}, 32},
                                        {"Finale", {-0.03f, 0.35f, -0.86f}, {-0.03f, 0.175f, 0}, 31}})
@@ -62,7 +62,7 @@ void AddKitchen(Node& scene) {
   kitchen.Walk([](Node& part) {
     if (part.name == "ViewWorldParvenne") part.SetActive(true);
   });
-  kitchen.Add<StaticScenery>();
+  kitchen.Add<StaticScenery>().cellSize = 1;
 }
 
 void AddBowl(CakeManager& manager, Node& scene) {
@@ -123,7 +123,7 @@ void StockPantry(CakeManager& manager) {
 }
 
 void AddOven(CakeManager& manager, Node& scene) {
-  Node& oven = Prop(scene, "oven", kOven).SetLocalEuler({0, 8, 0});
+  Node& oven = Prop(scene, "oven", kOven);
   manager.horno = oven.Add<Animator>("CakeOven");
   manager.molde = oven.At("Tin");
   ParticleSettings steam = effects::Smoke();
@@ -178,7 +178,7 @@ Routine CakeScene(Node& scene) {
   StockPantry(manager);
   AddOven(manager, scene);
   AddStand(manager, scene);
-  AddFinale(manager, AddOnlooker(scene, Structs::Babies::Pimbra, {0.3125f, -0.05f, 0.3f}, 0.29f, 8));
+  AddFinale(manager, AddOnlooker(scene, Structs::Babies::Pimbra, {0.3125f, -0.05f, 0.3f}, 0.29f));
   AddSuccessEffect(scene, {0, 0.17f, -0.06f}, kMetresPerUnit);
   co_await NextFrame();
 
