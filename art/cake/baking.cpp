@@ -122,7 +122,8 @@ Piece Mixing() {
   china += Ring(0.48f, 0.034f).Paint(kMilk).At(0, 0.36f, 0);
   const Detail small(0.6f);
   china += Heart(0.052f).Scale(1, 1, 0.5f).Paint(kMilk).Turn(-20, 0, 0).At(0, 0.225f, -0.455f).Around(10);
-  const Shape batter = Lathe({{0.455f, 0}, {0.3f, 0.026f}, {0, 0.035f}}, 1, 32) + Tube(Spiral(0.37f, 0.02f, 0.035f, 2.5f), 0.035f).At(0, 0.005f, 0);
+  const Shape batter = Lathe({{0.455f, 0}, {0.3f, 0.026f}, {0, 0.035f}}, 1, 32) +
+                       Tube(Spiral(0.37f, 0.02f, 0.035f, 2.5f), 0.035f).At(0, 0.005f, 0);
 
   Piece mixing("Mixing");
   Piece& bowl = mixing.Child("Bowl", {0, 0.36f, 0});

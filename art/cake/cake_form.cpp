@@ -132,8 +132,7 @@ Shape Tier(const Rim& rim) {
     return bulge;
   };
   Outline upper{{-0.03f, 0.185f}, {-0.008f, 0.19f}, {0, 0.21f}};
-  for (float angle : {90, 60, 30, 0})
-    upper.push_back(Vec2(-kShoulder, kHeight - kShoulder) + Clock(angle) * kShoulder);
+  for (float angle : {90, 60, 30, 0}) upper.push_back(Vec2(-kShoulder, kHeight - kShoulder) + Clock(angle) * kShoulder);
   upper.push_back({-kShoulder - 0.01f, kHeight});
   const Outline lower{{-0.015f, 0}, {0, 0.025f}, {0, 0.095f}, {-0.008f, 0.115f}, {-0.03f, 0.12f}};
 
@@ -149,7 +148,10 @@ Shape Swirl(float radius, Hex color) {
     const float flutes = 1 + 0.15f * std::cos(12 * kPi * u + 9 * v);
     return Compass(-360 * u) * belly * flutes + kUp * 1.5f * v;
   };
-  return Surface(6 * Detail::Scaled(3, 2), Detail::Scaled(8, 5), piped).Scale(radius).Fade(color, Lighter(color, 0.5f)).With(Satin());
+  return Surface(6 * Detail::Scaled(3, 2), Detail::Scaled(8, 5), piped)
+      .Scale(radius)
+      .Fade(color, Lighter(color, 0.5f))
+      .With(Satin());
 }
 
 Piece ForEveryRim(const std::function<Shape(const Rim&)>& make) {

@@ -58,7 +58,10 @@ Shape Cream(const Rim& rim, Hex color, bool sprinkled) {
   if (!sprinkled) return cream;
 
   return cream + rim.Lined(54, [](int i) {
-    const Shape strand = Lathe({{0, -0.026f}, {0.008f, -0.018f}, {0.008f, 0.018f}, {0, 0.026f}}, 0, 4).Turn(0, 0, 90).Paint(kAccents[i % 6]).Turn(0, i * 67.0f, 0);
+    const Shape strand = Lathe({{0, -0.026f}, {0.008f, -0.018f}, {0.008f, 0.018f}, {0, 0.026f}}, 0, 4)
+                             .Turn(0, 0, 90)
+                             .Paint(kAccents[i % 6])
+                             .Turn(0, i * 67.0f, 0);
     return strand.At(0, kHeight + kThickness, -0.04f - 0.019f * (i * 3 % 5));
   });
 }
