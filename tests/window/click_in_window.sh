@@ -16,7 +16,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name Bawlkins)
 # How fast the game gets on depends on the machine, so the round of clicks is simply repeated.
 until cat "$profile"/prefs.db* 2>/dev/null | grep -a PLAYERDATA_JSON >/dev/null; do
   kill -0 $pid
-  [ $SECONDS -lt 200 ] || { echo "The clicks never got through the first run." >&2 && exit 1; }
+  [ $SECONDS -lt 400 ] || { echo "The clicks never got through the first run." >&2 && exit 1; }
   while read -r x y; do
     xdotool mousemove --window "$window" "$x" $((height - y)) click 1 sleep 0.4
   done <<<"$buttons"
