@@ -6,6 +6,7 @@
 
 #include "platform/desktop/desktop_platform.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/version.h"
 #include "platform/window.h"
 #include "scenes/game.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   options.size = {size[0], size[1]};
 
+  bawl::platform::ReturnLargeBlocksWhenFreed();
   try {
     Play(options);
   } catch (const std::exception& failure) {

@@ -10,7 +10,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kPageSize = 2048;
 constexpr int kLargestPacked = 512;
 // Each sprite's edge is repeated this far, so that filtering and the first mipmaps never reach a neighbour.
 constexpr int kMargin = 4;
@@ -25,13 +24,13 @@ struct Entry {
 IVec2 CellSize(const Image& image) { return (image.size() + 3 * kMargin - 1) / kMargin * kMargin; }
 
 // Puts entries, tallest first, in rows from the bottom up. Returns how many fit the page, and the size they take.
-std::pair<size_t, IVec2> Shelve(std::span<Entry> entries) {
+std::pair<size_t, IVec2> Shelve(std::span<Entry> entries, int pageSize) {
   IVec2 next{0}, used{0};
   size_t count = 0;
   for (Entry& entry : entries) {
     const IVec2 cell = CellSize(entry.image);
-    if (next.x + cell.x > kPageSize) next = {0, used.y};
-    if (next.y + cell.y > kPageSize) break;
+    if (next.x + cell.x > pageSize) next = {0, used.y};
+    if (next.y + cell.y > pageSize) break;
     entry.corner = next + kMargin;
     used = glm::max(used, next + cell);
     next.x += cell.x;
@@ -58,7 +57,7 @@ Json ReadBorder(const std::string& text) {
   return border;
 }
 
-void Pack(Oven& oven, const std::string& group) {
+void Pack(Oven& oven, const std::string& group, int pageSize) {
   Json index = Json::object();
   std::vector<Entry> entries;
   for (const std::string& asset : oven.ingredients()) {
@@ -78,7 +77,7 @@ void Pack(Oven& oven, const std::string& group) {
   std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(-entry.image.height(), entry.name); });
   std::span<Entry> waiting = entries;
   for (int number = 0; !waiting.empty(); ++number) {
-    const auto [count, size] = Shelve(waiting);
+    const auto [count, size] = Shelve(waiting, pageSize);
     const std::string texture = fmt::format("atlas/{}-{}.png", group, number);
     Image page(size.x, size.y);
     for (const Entry& entry : waiting.first(count)) {
@@ -110,10 +109,10 @@ const Recipes kRecipes([](Cookbook& book) {
 
 }  // namespace
 
-void AddAtlas(Cookbook& book, const std::string& group) {
+void AddAtlas(Cookbook& book, const std::string& group, int pageSize) {
   const std::string name = "atlas/groups/" + group;
   if (std::ranges::count(book.jobs(), name, &Job::name) > 0) return;
-  book.Add({.name = name, .after = {"sprites/" + group + "/"}, .run = [group](Oven& oven) { Pack(oven, group); }});
+  book.Add({.name = name, .after = {"sprites/" + group + "/"}, .run = [=](Oven& oven) { Pack(oven, group, pageSize); }});
 }
 
 }  // namespace bawl::art

@@ -7,7 +7,11 @@
 
 namespace bawl::art {
 
+constexpr int kLargePage = 2048;
+// For a catalogue, of which a screen shows only a few at a time: a page this small is decoded without a visible pause.
+constexpr int kSmallPage = 1024;
+
 // Adds the job that packs `group`, unless the book has it already.
-void AddAtlas(Cookbook& book, const std::string& group);
+void AddAtlas(Cookbook& book, const std::string& group, int pageSize = kLargePage);
 
 }  // namespace bawl::art

@@ -4,6 +4,7 @@
 
 #include "core/util/tolvane_utils.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "play/script_runner.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("script", script, "A file, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);
 
+  platform::ReturnLargeBlocksWhenFreed();
   try {
     options.device.size = {size[0], size[1]};
     options.device.now = TolvaneUtils::ParseDate(now);

@@ -107,7 +107,7 @@ const Recipes kRecipes([](Cookbook& book) {
   AddSitting(book, "sprites/portraits/photos", kDollParts, ShootPortraits, {kGameData});
   AddSitting(book, "sprites/wardrobe/photos", kDollParts, ShootWardrobe);
   AddSitting(book, "sheets/poses", kDollParts, ShootPoses);
-  for (const char* group : {"dolls", "portraits", "wardrobe"}) AddAtlas(book, group);
+  for (const char* group : {"dolls", "portraits", "wardrobe"}) AddAtlas(book, group, kSmallPage);
 });
 
 }  // namespace

@@ -33,7 +33,7 @@ void ShootPets(Oven& oven, Studio& studio) {
 
 const Recipes kRecipes([](Cookbook& book) {
   AddSitting(book, "sprites/pets/photos", {"models/cast/pets/", "animators/pets/"}, ShootPets);
-  AddAtlas(book, "pets");
+  AddAtlas(book, "pets", kSmallPage);
 });
 
 }  // namespace
