@@ -112,7 +112,8 @@ const Recipes kRecipes([](Cookbook& book) {
 void AddAtlas(Cookbook& book, const std::string& group, int pageSize) {
   const std::string name = "atlas/groups/" + group;
   if (std::ranges::count(book.jobs(), name, &Job::name) > 0) return;
-  book.Add({.name = name, .after = {"sprites/" + group + "/"}, .run = [=](Oven& oven) { Pack(oven, group, pageSize); }});
+  book.Add(
+      {.name = name, .after = {"sprites/" + group + "/"}, .run = [=](Oven& oven) { Pack(oven, group, pageSize); }});
 }
 
 }  // namespace bawl::art
