@@ -1,4 +1,5 @@
 // A visit to a house, played by touch, with the moments at which a child's fingers could break it.
+#include "app/data/happiness_gifts_info.h"
 #include "app/shell/scene_loader.h"
 #include "app/sound/sound_manager.h"
 #include "core/events/events_manager.h"
@@ -32,6 +33,13 @@ struct HouseTest : IslandTest {
     return std::ranges::find(TaskManager::instance->tasks, type, &TaskProgress::type)->currentProgress;
   }
 };
+
+TEST_F(HouseTest, EveryGiftOnTheLadderHasAPicture) {
+  Resources& resources = engine().resources();
+  const auto ladder = ReadData<HappinessGiftsInfo>(resources);
+  ASSERT_FALSE(ladder.gifts.empty());
+  for (const auto& gift : ladder.gifts) EXPECT_TRUE(Sprite::Find(resources, gift.icon())) << gift.icon();
+}
 
 TEST_F(HouseTest, FromTheFoodToTheBathEveryStageIsAnnouncedInOrder) {
   Play("tap PanelGame/Food\nuntil walking == 0");

@@ -30,6 +30,12 @@ ItemManager::ItemData* OwnedStateOf(const ItemShopInfo& item) {
 
 }  // namespace
 
+std::string HappinessGiftsInfo::HappinessGift::icon() const {
+  const std::string& name = item.itemName.itemName;
+  if (ParseEnum<CategoryTypes>(item.itemType.itemType) != CategoryTypes::Backgrounds) return name;
+  return GameInfoManager::Instance()->GetBackground(ParseEnum<Structs::BackgroundItems>(name).value())->icon;
+}
+
 bool HappinessGiftsInfo::HappinessGift::isPurchased() const {
   const auto* state = OwnedStateOf(item);
   return state && state->purchased;

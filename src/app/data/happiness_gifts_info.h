@@ -11,6 +11,8 @@ struct HappinessGiftsInfo {
   static constexpr const char* kFile = "data/happiness_gifts.json";
 
   struct HappinessGift {
+    // The name of the item's sprite.
+    std::string icon() const;
     // Whether the child owns the item.
     bool isPurchased() const;
     // Gives the child the item, marked as new. The caller saves.

@@ -90,7 +90,7 @@ void PanelGame::CheckHideGiftBar() {
 }
 
 void PanelGame::ShowGiftItem(const HappinessGift& gift) {
-  itemIcon->SetSprite(gift.item.itemName.itemName);
+  itemIcon->SetSprite(gift.icon());
   const UiImage& landing = gift.item.itemType.itemType == "Food" ? *foodButton : *dresserButton;
   item->SetLocalScale(1).SetLocalPosition({}).SetActive(true);
   EventsManager::CastShowVfx(Structs::VfxTypes::ActionSuccesful);

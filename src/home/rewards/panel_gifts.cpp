@@ -25,7 +25,7 @@ void PanelGifts::WhenActivated() {
 
 void PanelGifts::Setup(const HappinessGiftsInfo::HappinessGift& gift, float delay) {
   currentGift = gift;
-  icon->SetSprite(gift.item.itemName.itemName);
+  icon->SetSprite(gift.icon());
   Show(delay);
   presenting = GameDirector::instance->StartRoutine(WaitSetHappinessBar(delay));
 }
