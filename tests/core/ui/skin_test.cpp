@@ -36,10 +36,9 @@ TEST_F(SkinTest, AButtonSquashesEvenInAPauseUnlessItIsDisabled) {
 
 TEST_F(SkinTest, TheLastTextStyleOfANameWinsAndRichTextTakesItsSizeFromTheParallelList) {
   const auto table = std::make_shared<FlexibleUIData>();
-  table->flexibleUIText = {
-      {.name = "Loud", .fontSize = 10},
-      {.name = "Loud", .fontSize = 20, .modifier = TextModifier::ToUppercase, .hasBestFit = false}};
-  table->flexibleUITextMesh = {{.name = "", .fontSize = 11}, {.name = "", .fontSize = 21}};
+  table->flexibleUIText = {{{.name = "Loud", .fontSize = 10}},
+                           {{.name = "Loud", .fontSize = 20, .modifier = TextModifier::ToUppercase}, false}};
+  table->flexibleUITextMesh = {{{.fontSize = 11}}, {{.fontSize = 21}}};
   const auto skinned = [&]<class Skin>(std::type_identity<Skin>, const char* style) -> Label& {
     Label& label = Box({0, 0}, {100, 100}).Add<Label>();
     label.SetText("olé");

@@ -6,7 +6,7 @@
 namespace bawl {
 namespace {
 
-void ReadLettering(DataReader& reader, auto& style) {
+void ReadLettering(DataReader& reader, FlexibleUIData::FlexibleLettering& style) {
   reader.Required("name", style.name);
   reader.Optional("fontAsset", style.fontAsset);
   reader.Optional("fontStyle", style.fontStyle);

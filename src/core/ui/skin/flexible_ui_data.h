@@ -16,7 +16,8 @@ enum class ButtonMode { Default, Free, Cancel, Special };
 struct FlexibleUIData {
   static constexpr int kItalic = 2;  // A bit of fontStyle; 1 is bold, which all our text is.
 
-  struct FlexibleTextMeshData {
+  // What both kinds of label take from a style: the lettering itself.
+  struct FlexibleLettering {
     std::string name;
     std::string fontAsset = "fonts";
     int fontStyle = 0;
@@ -24,17 +25,13 @@ struct FlexibleUIData {
     int lineSpacing = 0;
     UITools::TextModifier modifier = UITools::TextModifier::None;
     Color color{1};
+  };
+
+  struct FlexibleTextMeshData : FlexibleLettering {
     bool autoSize = true;
   };
 
-  struct FlexibleTextData {
-    std::string name;
-    std::string fontAsset = "fonts";
-    int fontStyle = 0;
-    int fontSize = 48;
-    int lineSpacing = 0;
-    UITools::TextModifier modifier = UITools::TextModifier::None;
-    Color color{1};
+  struct FlexibleTextData : FlexibleLettering {
     bool hasBestFit = true;
     bool hasOutline = false;
     Color outlineMaterial{0};  // Outlines differ in colour alone.
