@@ -44,7 +44,12 @@ Shape Wafer() {
 // Toppings stand round the edge of the top floor, each kind in places of its own, and leave the middle to the candle.
 Piece Topping(int count, float firstAngle, float radius, const std::function<Shape(int)>& make) {
   Shape all;
-  for (int i = 0; i < count; ++i) all += make(i).At(0, 0.005f, radius).Turn(0, firstAngle + 360.0f * i / count, 0);
+  // Each is a couple of centimetres across, and keeps its outline with half its triangles.
+  for (int i = 0; i < count; ++i) {
+    const Shape one = make(i);
+    all +=
+        one.Simplified(std::ssize(one.triangles) / 2).At(0, 0.005f, radius).Turn(0, firstAngle + 360.0f * i / count, 0);
+  }
   return {"Body", all};
 }
 
@@ -71,8 +76,14 @@ Shape Ribbon(const Rim& rim) {
 }
 
 void AddRings(Cookbook& book) {
+  // A bead is a few millimetres across on the screen, and keeps its outline with half its triangles.
   const auto beads = [](int count, Shape (*make)(int)) {
-    return [=](const Rim& rim) { return rim.Lined(count, make); };
+    return [=](const Rim& rim) {
+      return rim.Lined(count, [make](int i) {
+        const Shape bead = make(i);
+        return bead.Simplified(std::ssize(bead.triangles) / 2);
+      });
+    };
   };
   const std::pair<const char*, std::function<Shape(const Rim&)>> rings[] = {
       {"Swirls", beads(26, [](int) { return Swirl(0.078f, kMilk).Turn(24, 0, 0).At(0, 0.004f, 0.006f); })},

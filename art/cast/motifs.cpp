@@ -39,9 +39,11 @@ Shape Gem() {
   return cut.Turn(0, 30, 0).Scale(1, 1, .55f);
 }
 
+// Three rods across and a twig on each arm: every cap of a tube costs as much as its length, so there are few ends.
 Shape Snowflake() {
   const Detail coarse(0.6f);
-  return Spokes(Rod({0, 0, 0}, {0, .056f, 0}, .007f) + Rod({0, .028f, 0}, {.016f, .043f, 0}, .0055f).Paired(), 6);
+  const Shape twig = Tube({{-.016f, .043f, 0}, {0, .028f, 0}, {.016f, .043f, 0}}, .0055f);
+  return Spokes(Rod({0, -.056f, 0}, {0, .056f, 0}, .007f), 3) + Spokes(twig, 6);
 }
 
 Shape Cherries() {

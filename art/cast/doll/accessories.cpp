@@ -9,9 +9,15 @@ namespace {
 
 // --- On the face, about the middle of the head -----------------------------------------------------------------------
 
+// The ring of a pacifier is seen large in its icon, where a coarse one shows its corners.
+Shape RoundRing(float radius, float thickness) {
+  const Detail round(1.5f);
+  return Ring(radius, thickness);
+}
+
 Shape Dummy(const Outline& shield, Motif knob) {
   return InMouth(Puff(shield, .034f).Paint(kMain) + Emblem(knob, .028f, kTrim).At(0, .004f, .022f) +
-                 Ring(.032f, .0085f).Turn(70, 0, 0).At(0, -.032f, .034f).Paint(kAccent))
+                 RoundRing(.032f, .0085f).Turn(70, 0, 0).At(0, -.032f, .034f).Paint(kAccent))
       .With(Glossy());
 }
 
@@ -62,8 +68,8 @@ Shape Beads() {
 
 Shape Lei(Motif between) {
   const Detail coarse(0.7f);
-  return Strung(12, [&](int i) {
-    return Emblem(i % 2 ? between : Motif::Flower, .046f, i % 2 ? kTrim : kMain).At(0, 0, i % 2 * .008f);
+  return Strung(10, [&](int i) {
+    return Emblem(i % 2 ? between : Motif::Flower, .052f, i % 2 ? kTrim : kMain).At(0, 0, i % 2 * .008f);
   });
 }
 
@@ -152,7 +158,7 @@ Shape Pacifier(Hex shield, Hex ring) {
   const Shape guard =
       Wrap(clay::Egg({.03f, 0, 0}, {.046f, .044f, .016f}).Paired(.012f).Turn(0, 0, 90), 12).Turn(0, 0, -90);
   return (guard.Paint(shield) + Ball(.025f).At(0, 0, .018f).Paint(kMilk) +
-          Ring(.034f, .0085f).Turn(70, 0, 0).At(0, -.027f, .036f).Paint(ring) +
+          RoundRing(.034f, .0085f).Turn(70, 0, 0).At(0, -.027f, .036f).Paint(ring) +
           Rod({}, {0, 0, -.035f}, .012f, .018f).Paint(0xFFD9A0))
       .With(Glossy());
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kMakeUpSpan = 0.7f;
 
 Shape Head(const Look& look) {
-  const Shape skull = Wrap(HeadForm(), 26);
+  const Shape skull = Wrap(HeadForm(), 24);
   const Shape nose = Egg({.023f, .016f, .017f}).At(0, -.085f, .274f).Paint(0xFFE6E6);
   const Shape ears = Egg({.03f, .05f, .04f}).Turn(0, 25, -10).At(.296f, -.06f, .02f).Paired();
   const Shape skin = (skull + nose + ears).Each([](Shape::Vertex& vertex) {
@@ -37,7 +37,7 @@ Shape RightHand(const Look& look) {
         .004f);
   }
   hand = hand.Blend(clay::Limb({.03f, -.035f, .008f}, {.068f, -.036f, .016f}, .018f, .017f), .01f);
-  return Sculpt(hand, 520).Projected({}, {}, Vec2(-1)).With(SkinOf(look));
+  return Sculpt(hand, 460).Projected({}, {}, Vec2(-1)).With(SkinOf(look));
 }
 
 Shape Wing() {
@@ -62,6 +62,8 @@ Piece Doll() {
   doll.Find("face").Add(Head(look));
   doll.Find("RightHand").Add(RightHand(look));
   doll.Find("LeftHand").Add(RightHand(look).Mirrored());
+  // Props that come and go, each small on the doll.
+  const Detail small(.7f);
   doll.Find("PacifierMouth").Add(InMouth(Pacifier(kPink, kYellow).Scale(1.06f)));
   doll.Find("DummyMouth").Add(InMouth(Pacifier(kPink, kYellow).Scale(1.12f)));
   doll.Find("DummyHand").Add(Pacifier(kPink, kYellow).Scale(1.12f));
@@ -86,6 +88,8 @@ const Recipes kRecipes([](Cookbook& book) {
     AddModel(
         book, "cast/hair/" + look.name,
         [&look] {
+          // Over a hat, a face item and a costume.
+          const Detail spare(.68f);
           Piece hair(look.name, Dyeable(Hollowed(HairOf(look), SkullCore())));
           Shade(hair, HeadShading());
           return hair;

@@ -249,11 +249,8 @@ std::vector<Wearable> Garments() {
   for (const auto& [slot, rack] : {std::pair{slot::kBody, &kBodies}, {slot::kTop, &kTops}, {slot::kShoes, &kShoes}}) {
     int number = 0;
     for (const Design& design : *rack) {
-      garments.push_back({fmt::format("{}{:03}", slot, ++number), slot, design.dyes, [&design] {
-                            // Several go on at once, over a whole costume.
-                            const Detail spare(0.8f);
-                            return design.cut(design.motif);
-                          }});
+      garments.push_back(
+          {fmt::format("{}{:03}", slot, ++number), slot, design.dyes, [&design] { return design.cut(design.motif); }});
     }
   }
   return garments;

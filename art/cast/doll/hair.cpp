@@ -51,7 +51,7 @@ Shape Curls(int count, float radius, float lift, const Track<float>& lowest) {
 }
 
 Shape Puffball(float radius) {
-  const Detail coarse(0.75f);
+  const Detail coarse(0.68f);
   Shape puff = Ball(radius * .85f);
   for (int i = 0; i < 14; ++i) {
     const float height = 1 - (i + .5f) / 7;

@@ -34,7 +34,7 @@ Shape Straps(float height, float lift, float thickness) {
 }
 
 Shape Panel(float bottom, float top, float width, float lift, float squareness) {
-  return Surface(28, 5, [=](float u, float v) {
+  return Surface(Detail::Scaled(28, 16), Detail::Scaled(5, 3), [=](float u, float v) {
     const Vec2 round = Clock(-360 * u);
     const float power = 2 + 4 * squareness;
     const Vec2 edge =
@@ -52,10 +52,11 @@ Shape Buttons(int count, float top, float lift) {
 }
 
 Shape Skirt(const SkirtCut& cut) {
+  // Four columns to a fold, however coarse, or the folds turn into a star.
   const auto cloth = [&](int rows) {
     return Surface(cut.folds * 4, rows, [&](float u, float v) { return SkirtPoint(cut, u, 1 - v); });
   };
-  return cloth(6) + cloth(2).InsideOut();
+  return cloth(Detail::Scaled(6, 3)) + cloth(Detail::Scaled(2, 1)).InsideOut();
 }
 
 Shape Hem(const SkirtCut& cut, float thickness) {

@@ -9,7 +9,16 @@
 namespace bawl::art {
 namespace {
 
+// A dressed doll wears one thing in every slot at once, so each is cut more coarsely than a model seen by itself:
+// least of all the costume, which is seen whole, and most the shoes, which are small and low.
+float DetailOf(const std::string& slot) {
+  if (slot == slot::kCostume) return .68f;
+  if (slot == slot::kShoes) return .5f;
+  return .62f;
+}
+
 Piece ModelOf(const Wearable& item) {
+  const Detail spare(DetailOf(item.slot));
   Shape shape = Dyeable(item.shape(), item.dyes);
   if (item.wrap) shape += Dyeable(item.wrap()).With(OutfitFinish(item.dyes).Named("Wrap"));
 

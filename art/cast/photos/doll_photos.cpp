@@ -53,20 +53,6 @@ void ShootPortraits(Oven& oven, Studio& studio) {
   }
 }
 
-// A costume is shown on the doll that it is named for, and all else on one of a few with plain heads.
-Sitter Modelling(const Wearable& item, size_t index) {
-  if (item.slot != slot::kCostume) {
-    return {std::array{"Sorbeth", "Tevra", "Cashimo"}[index % 3], "CostumeZibbet005", {item.name}};
-  }
-  Sitter sitter{"", item.name};
-  for (const char* doll : {"Pimbra", "Tusselle", "Zibbet", "Wrenaby", "Yolpa", "Brimmory", "Kivvia", "Selkwyn"}) {
-    if (item.name.find(doll) != std::string::npos) sitter.doll = doll;
-  }
-  if (item.name.find("Angel") != std::string::npos) sitter.extras = {"Halo", "Wings"};
-  if (item.name.find("Music") != std::string::npos) sitter.extras = {"Partiture" + sitter.doll};
-  return sitter;
-}
-
 void ShootWardrobe(Oven& oven, Studio& studio) {
   std::vector<Image> worn, icons;
   for (const Wearable& item : Wearables()) {
@@ -84,7 +70,8 @@ void ShootWardrobe(Oven& oven, Studio& studio) {
 
 void ShootPoses(Oven& oven, Studio& studio) {
   constexpr int kFrames = 4;
-  const Shot shot{.size = {176, 208}, .yaw = 155, .frame = Bounds{{-.55f, 0, -.2f}, {.55f, 1.7f, .2f}}, .margin = 0};
+  // Tall enough for the top of a jump into the bath, hat and all.
+  const Shot shot{.size = {176, 236}, .yaw = 155, .frame = Bounds{{-.55f, 0, -.2f}, {.55f, 1.93f, .2f}}, .margin = 0};
   std::vector<Image> sheet;
   std::vector<std::string> shown;
   for (const Controller& controller : {GameController(), DresserController()}) {

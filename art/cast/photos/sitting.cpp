@@ -71,6 +71,19 @@ void Freeze(Node& model, const Moment& moment) {
   animator.SetEnabled(false);
 }
 
+Sitter Modelling(const Wearable& item, size_t index) {
+  if (item.slot != slot::kCostume) {
+    return {std::array{"Sorbeth", "Tevra", "Cashimo"}[index % 3], "CostumeZibbet005", {item.name}};
+  }
+  Sitter sitter{"", item.name};
+  for (const char* doll : {"Pimbra", "Tusselle", "Zibbet", "Wrenaby", "Yolpa", "Brimmory", "Kivvia", "Selkwyn"}) {
+    if (item.name.find(doll) != std::string::npos) sitter.doll = doll;
+  }
+  if (item.name.find("Angel") != std::string::npos) sitter.extras = {"Halo", "Wings"};
+  if (item.name.find("Music") != std::string::npos) sitter.extras = {"Partiture" + sitter.doll};
+  return sitter;
+}
+
 Node& Seat(Node& stage, const Sitter& sitter) {
   Node& doll = PlaceModel(stage, "cast/doll");
   const auto skin = CastMaterial(doll, "skin/" + sitter.doll);

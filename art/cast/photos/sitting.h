@@ -35,4 +35,9 @@ struct Sitter {
 };
 Node& Seat(Node& stage, const Sitter& sitter);
 
+struct Wearable;
+// Who shows a wearable: a costume the doll that it is named for, with its add-ons, and all else one of a few with
+// plain heads over plain pyjamas, picked by `index`.
+Sitter Modelling(const Wearable& item, size_t index);
+
 }  // namespace bawl::art

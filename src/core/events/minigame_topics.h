@@ -31,7 +31,7 @@ struct MinigameTopics : virtual TopicTypes {
   static inline ActionEventBool OnChangeCakeCollisions;
   static inline ActionEvent OnBlowTorches;
   static inline ActionEvent OnChangePhase;
-  static inline ActionEventGoVe OnCakeObjectScroll;
+  static inline ActionEventStringVe OnCakeObjectScroll;  // A template's path, and its scale.
   static inline ActionEventCakeElement OnNewPieceAdded;
   static constexpr Raiser<OnMouseUp> CastMouseUp{};
   static constexpr Raiser<OnSelected> CastSelected{};

@@ -35,7 +35,7 @@ struct TopicTypes {
   using ActionEventScreenOrientation = Event<ScreenOrientation>;
   using ActionEventRay = Event<const Ray&>;
   using ActionEventGo = Event<Node&>;
-  using ActionEventGoVe = Event<Node&, Vec3>;
+  using ActionEventStringVe = Event<const std::string&, Vec3>;
   using ActionEventCakeElement = Event<CakeElement&>;
   using ActionVecQuaTrans = Event<Vec3, Quat, Node&>;
   using ActionGo2Bool = Event<Node&, bool, bool>;

@@ -129,7 +129,7 @@ void CakeManager::EnterPhase() {
       StartRoutine(DoInitBake());
       break;
     case CakePhases::Floors:
-      EventsManager::CastCakeObjectScroll(*cakeInfo.bases.front().prefab, Vec3(1));
+      EventsManager::CastCakeObjectScroll(cakeInfo->bases.front().prefab, Vec3(1));
       panelCake->ShowInteraction(PanelCakeGame::kChooseHint, 2);
       break;
     case CakePhases::Colors:
@@ -262,6 +262,7 @@ Routine CakeManager::DoInitBake() {
   PlayVoice(SoundBank::voiceSmellGood);
   horno->SetTrigger("FinishCake");
   cakeSteamVFX->Play();
+  portaTartas->SetActive(true);
   co_await Seconds(kCoolingTime);
   molde->SetActive(false);
   NextCameraPhase();

@@ -30,7 +30,7 @@ class CakeManager : public Component {
   static inline Ref<CakeManager> instance;
 
   Structs::CakePhases currentPhase = Structs::CakePhases::None;
-  CakeInfo cakeInfo;
+  const CakeInfo* cakeInfo = nullptr;
   Ref<PanelCakeGame> panelCake;
   Ref<Camera> cam;
   Ref<ShakeEvent> shaker;

@@ -14,9 +14,9 @@ constexpr float kSquashTime = 0.3f;
 
 }  // namespace
 
-void CakeSelectableField::InitSetup(int id, const std::string& sprite, Node& prefab, Vec3 scale) {
+void CakeSelectableField::InitSetup(int id, const std::string& sprite, std::string prefab, Vec3 scale) {
   _id = id;
-  _prefab = prefab;
+  _prefab = std::move(prefab);
   _scale = scale;
   _img->SetSprite(sprite);
   if (scale.x > kLeastScaleForNativeSize && _img->sprite()) _img->rect().SetSize(_img->sprite()->size);
@@ -25,7 +25,7 @@ void CakeSelectableField::InitSetup(int id, const std::string& sprite, Node& pre
 void CakeSelectableField::OnPointerDown(const PointerEvent&) {
   Tweens().Scale(_img->node().SetLocalScale(kSquash), 1, kSquashTime).SetEase(Ease::OutBack);
   PlaySound(SoundBank::grabObjectFood);
-  EventsManager::CastCakeObjectScroll(*_prefab, _scale);
+  EventsManager::CastCakeObjectScroll(_prefab, _scale);
 }
 
 }  // namespace bawl

@@ -1,6 +1,8 @@
 // One piece on offer in the cake's bar. Pressing it tells the bar which piece the finger is on.
 #pragma once
 
+#include <string>
+
 #include "engine/ui/pointer_handler.h"
 
 namespace bawl {
@@ -11,14 +13,14 @@ class CakeSelectableField : public PointerHandler {
  public:
   Ref<UiImage> _img;
 
-  void InitSetup(int id, const std::string& sprite, Node& prefab, Vec3 scale);
+  void InitSetup(int id, const std::string& sprite, std::string prefab, Vec3 scale);
   int id() const { return _id; }
 
   void OnPointerDown(const PointerEvent&) override;
 
  private:
   int _id = 0;
-  Ref<Node> _prefab;
+  std::string _prefab;  // The template of its piece.
   Vec3 _scale{1};
 };
 

@@ -71,7 +71,7 @@ bool PanelCakeGame::PressHidesHints() const { return Cake().currentPhase != Cake
 
 void PanelCakeGame::ShowPhase() {
   const CakePhases phase = Cake().currentPhase;
-  const CakeInfo& info = Cake().cakeInfo;
+  const CakeInfo& info = *Cake().cakeInfo;
   _canvas->SetEnabled(phase > CakePhases::Bake && phase != CakePhases::Blow);
   _bottomMask->SetEnabled(phase != CakePhases::Floors);
   switch (phase) {
@@ -92,6 +92,7 @@ void PanelCakeGame::ShowPhase() {
     case CakePhases::Syrup:
       SpawnFields(info.syrups, 1);
       _layerMask = MaskOf(kDecorations) | MaskOf(kBase) | MaskOf(kWorld) | MaskOf(kInteractiveObjects);
+      _scrollViewController->EnableDisableScroll(true);
       break;
     case CakePhases::Decoration:
       SpawnFields(info.decorations, 1);
@@ -132,9 +133,9 @@ Routine PanelCakeGame::DoSpawnFields(CakeInfo::List list, float scale) {
   selectablePiecesHolder->DestroyChildren();
   for (const CakeInfo::CakeSelectable& entry : list) {
     Node& field = _fieldPrefab->Copy(*selectablePiecesHolder).SetLocalScale(scale);
-    field.name = entry.prefab->name;
+    field.name = entry.prefab.substr(entry.prefab.rfind('/') + 1);
     UiRect::Of(field).SetSizeDelta(Vec2(kFieldSize));
-    field.SetActive(true).Require<CakeSelectableField>().InitSetup(entry.id, entry.sprite, *entry.prefab, Vec3(scale));
+    field.SetActive(true).Require<CakeSelectableField>().InitSetup(entry.id, entry.sprite, entry.prefab, Vec3(scale));
   }
   _scrollViewController->scrollRect->SetOffset(0);
 

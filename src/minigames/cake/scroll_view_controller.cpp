@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/scroll_view.h"
 #include "minigames/cake/cake_element.h"
@@ -36,7 +37,7 @@ void ScrollViewController::EnableDisableScroll(bool enable) {
   scrollRect->SetEnabled(enable);
 }
 
-void ScrollViewController::Arm(Node& prefab, Vec3 scale) {
+void ScrollViewController::Arm(const std::string& prefab, Vec3 scale) {
   _currPosiblePrefab = prefab;
   _currPosibleScale = scale;
   if (!_enabled) return InstantiateObject();
@@ -62,7 +63,7 @@ void ScrollViewController::OnDrag(const PointerEvent& event) {
 
 void ScrollViewController::OnPointerUp(const PointerEvent&) {
   _objectInstanciated = false;
-  _currPosiblePrefab = nullptr;
+  _currPosiblePrefab.clear();
   scrollRect->SetEnabled(true);
 }
 
@@ -74,9 +75,9 @@ void ScrollViewController::TurnTowards(Vec2 pixel) {
 }
 
 void ScrollViewController::InstantiateObject() {
-  const Ref<Node> prefab = std::exchange(_currPosiblePrefab, nullptr);
-  if (!prefab) return;
-  Node& object = prefab->Copy(node().SceneRoot()).SetLocalScale(_currPosibleScale).SetActive(true);
+  const std::string prefab = std::exchange(_currPosiblePrefab, {});
+  if (prefab.empty()) return;
+  Node& object = engine().scenes().Instantiate(prefab, node().SceneRoot()).SetLocalScale(_currPosibleScale);
   _instanciatedGameObject = object;
   _objectInstanciated = true;
 

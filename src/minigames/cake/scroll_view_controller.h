@@ -2,6 +2,8 @@
 // on, the press only arms it: a finger that then rises out of the bar makes the piece, and any other scrolls the bar.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/layer.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -20,7 +22,7 @@ class ScrollViewController : public PointerHandler {
   void EnableDisableScroll(bool enable);
   // Makes the armed piece, if there is one, and hands it to the manager.
   void InstantiateObject();
-  const Ref<Node>& CurrPosiblePrefab() const { return _currPosiblePrefab; }
+  const std::string& CurrPosiblePrefab() const { return _currPosiblePrefab; }
   // The floor that the last ring was fitted to, from 0 at the bottom to 2 at the top.
   int baseSelected() const { return _baseSelected; }
 
@@ -31,10 +33,10 @@ class ScrollViewController : public PointerHandler {
 
  private:
   void WhenActivated() override;
-  void Arm(Node& prefab, Vec3 scale);
+  void Arm(const std::string& prefab, Vec3 scale);
   void TurnTowards(Vec2 pixel);
 
-  Ref<Node> _currPosiblePrefab;
+  std::string _currPosiblePrefab;  // A template, or empty when none is armed.
   Vec3 _currPosibleScale{1};
   Ref<Node> _instanciatedGameObject;
   bool _objectInstanciated = false;  // During this press.

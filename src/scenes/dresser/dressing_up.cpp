@@ -71,7 +71,7 @@ void AddShelves(Node& screen, Dresser& dresser, int tabs, float headroom) {
   const float tabSize = std::min(166.0f, 1056.0f / tabs);
   Node& sheet = Frame(screen, "Shelves", Between(kBottomRight, kTopRight, {-kSheetWidth - 8, 8, 8, headroom}));
   dresser.grid = ScrollingGrid(sheet, "Grid", Fill({50, 50, 50, 84}), Direction::Vertical, Vec2(kCell), 6);
-  dresser.title = Ribbon(sheet, "", 640);
+  dresser.title = Ribbon(sheet, "", 640, -20);
 
   Node& rail = Column(screen, "Tabs", At(kMiddleRight, {-kSheetWidth - tabSize / 2 + 4, 0}, {tabSize, 1060}), 0);
   for (int i = 0; i < tabs; ++i) {

@@ -72,7 +72,7 @@ void FeedingPanel(Node& root) {
 void GiftPanel(Node& root) {
   auto& panel = MakePanel<PanelGifts>(root.SetActive(false));
   Raise(root, kPopupOrder);
-  Node& window = Dialog(root, {900, 780}, "GiftTitle");
+  Node& window = Dialog(root, {1000, 780}, "GiftTitle");
   panel.title = window.At("Title").GetBelow<Label>();
   Glory(window, At({0, 20}, 640));
   panel.icon = Alive(Picture(window, "Prize", "", At({0, 20}, 400)), {.bob = {0, 10}, .rock = 4});

@@ -80,7 +80,7 @@ void RateUs(Node& root) {
     Alive(Picture(like, "Star", "icon_star", At({star * 170, -10}, 150)),
           {.bob = {0, 10}, .rock = 8, .phase = star * -0.12f});
   }
-  OnClick(WideButton(like, "Later", "", "RateUs_Later", Tint::Purple, At({-255, -215}, kWideButton)), panel,
+  OnClick(WideButton(like, "Later", "icon_close", "RateUs_Later", Tint::Purple, At({-255, -215}, kWideButton)), panel,
           &PanelRateUs::OnClickLater);
   OnClick(WideButton(like, "Rate", "icon_star", "RateUs_Rate", Tint::Green, At({255, -215}, kWideButton)), panel,
           &PanelRateUs::OnClickRateUs);

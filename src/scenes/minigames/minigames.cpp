@@ -9,6 +9,7 @@ namespace bawl {
 void DefineMinigames(Scenes& scenes) {
   using Structs::MiniGames;
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
+  cake::DefinePieces(scenes);
 }
 
 }  // namespace bawl

@@ -57,6 +57,8 @@ void FinishPopup(Popups& popups, Node& popup) {
   popups.coinsText->format.fontSize = 130;
   Choice(popups, window, "Replay", "icon_replay", Tint::Orange, At({-115, -140}, 220), &Popups::OnClickReplayGame);
   Choice(popups, window, "Leave", "icon_home", Tint::Green, At({115, -140}, 220), &Popups::OnClickFinishGame);
+  // A tab on its lower edge, which the game does not answer.
+  Choice(popups, window, "Hide", "icon_down", Tint::Blue, At(kBottomCenter, {0, -8}, 150), &Popups::OnHideFinishGame);
 }
 
 void ExitPopup(Popups& popups, Node& popup, const std::string& picture) {

@@ -1,6 +1,7 @@
 #include "scenes/widgets/panels.h"
 
 #include "core/ui/layout/container_fix_ratio.h"
+#include "core/ui/layout/fitters.h"
 
 namespace bawl::widgets {
 namespace {
@@ -53,11 +54,17 @@ Node& Frame(Node& parent, std::string name, const Placement& place) {
   return sheet.node();
 }
 
-Label& Ribbon(Node& frame, const std::string& term, float width) {
+Label& Ribbon(Node& frame, const std::string& term, float width, float overhang) {
+  constexpr float kTails = 108, kOutline = 12;
   Node& ribbon = Picture(frame, "Title", "ribbon", At(kTopCenter, {0, -32}, {width, 170})).node();
-  Label& label = Text(ribbon, "Text", TextStyle::Title, Fill({108, 56, 108, 18}));
+  Label& label = Text(ribbon, "Text", TextStyle::Title, Fill({kTails, 56, kTails, 18}));
   label.format.wrap = false;
   if (!term.empty()) label.SetTerm(term);
+  auto& fitter = ribbon.Add<WidthForLabel>();
+  fitter.label = label;
+  fitter.width = width;
+  fitter.padding = 2 * (kTails + kOutline);
+  fitter.overhang = overhang;
   return label;
 }
 

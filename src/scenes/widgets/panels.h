@@ -33,8 +33,9 @@ Node& SafeArea(Node& screen);
 UiImage& Shade(Node& screen);
 // The framed sheet of a popup; its inside begins 60 units from its edge.
 Node& Frame(Node& parent, std::string name, const Placement& place);
-// A ribbon, "Title", across the top edge of a frame. Answers its label, which is empty when there is no term.
-Label& Ribbon(Node& frame, const std::string& term, float width = 760);
+// A ribbon, "Title", across the top edge of a frame. Answers its label, which is empty when there is no term. It
+// widens for a long title, until it hangs `overhang` past the frame on either side.
+Label& Ribbon(Node& frame, const std::string& term, float width = 760, float overhang = 60);
 // A shade and a frame, "Window", that springs up in the middle, with a ribbon unless there is no title. At most
 // 1560 x 900. Answers the frame.
 Node& Dialog(Node& screen, Vec2 size, const std::string& titleTerm = "");

@@ -1,4 +1,5 @@
 // Every panel of the menus, in every language and on the squarest and the widest screen.
+#include "core/ui/layout/fitters.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
@@ -7,6 +8,7 @@
 #include "home/tasks/task_popup.h"
 #include "scenes/dresser/dressing_up.h"
 #include "scenes/game.h"
+#include "scenes/home/house.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/minigames/shell.h"
 #include "scenes/parents/parents_area.h"
@@ -35,6 +37,10 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
 
   for (Label* label : panel.GetAllBelow<Label>())
     EXPECT_TRUE(label->text().empty() || label->Fits()) << label->node().Path();
+  // A title keeps its full size: its ribbon has room to grow.
+  for (const WidthForLabel* ribbon : panel.GetAllBelow<WidthForLabel>()) {
+    EXPECT_LE(ribbon->label->Measure().x + ribbon->padding, ribbon->rect().size().x + 1) << ribbon->node().Path();
+  }
   const Rect screen{{0, 0}, engine.ScreenSize()};
   for (const PointerHandler* handler : panel.GetAllBelow<PointerHandler>()) {
     if (handler->node().parent()->GetAbove<ScrollView>()) continue;  // Most of what scrolls is off screen.
@@ -78,6 +84,8 @@ TEST(MenuLayoutTest, TextIsLegibleAndButtonsAreBigAndOnScreen) {
                               parents::AgeGate,
                               ads::ConsentForm,
                               ads::DollCard,
+                              house::GiftPanel,
+                              house::CoinGift,
                               MinigamePopups}) {
         CheckPanel(game.engine(), canvas, plan);
       }

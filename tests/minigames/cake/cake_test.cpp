@@ -1,12 +1,14 @@
 // The cake game and the shell around it, started from the selector and played by touch.
+#include <random>
+
 #include "core/events/events_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "minigames/cake/cake_element.h"
+#include "minigames/cake/cake_info.h"
 #include "minigames/cake/cake_manager.h"
 #include "minigames/vfx_spawner.h"
 #include "platform/headless/scripted_microphone.h"
-#include "platform/ogg_file.h"
 #include "tests/app/menu/island_test.h"
 
 namespace bawl {
@@ -80,19 +82,37 @@ TEST_F(CakeTest, ToppingsAndTheCandleEndOnTheTopWhereverTheyAreLetGo) {
   EXPECT_FALSE(cake().cakeBase->isPlaced);
 }
 
-TEST_F(CakeTest, ARecordingOfRushingAirBlowsTheCandleOutAndLeavingAtOnceStillPays) {
-  platform::OggFile wind(engine().platform().paths.assets / "audio/blizzardAmbient.ogg");
-  std::vector<int16_t> breath(2 * platform::Microphone::kSampleRate);
-  for (std::span rest(breath); const size_t count = rest.empty() ? 0 : wind.Read(rest);) rest = rest.subspan(count);
-  // The same wind far off is the noise of the room.
-  for (const float gain : {0.05f, 1.0f}) {
-    for (const int16_t sample : breath) microphone().tape.push_back(gain * sample / 32768);
+// What a phone hears: the hiss of a quiet room, about 50 dB down, then a child blowing at it for a second: rumbling
+// noise that swells in a tenth of a second, gusts and dies away, and now and then clips.
+std::vector<float> QuietRoomThenABreath(float roomSeconds, float breathSeconds) {
+  constexpr float kRate = platform::Microphone::kSampleRate;
+  std::mt19937 chance(7);
+  std::normal_distribution<float> noise(0, 1);
+  std::vector<float> tape;
+  float rumble = 0;
+  for (int i = 0; i < (2 * roomSeconds + breathSeconds) * kRate; ++i) {
+    const float t = i / kRate - roomSeconds;
+    float sample = 0.003f * noise(chance);
+    if (t >= 0 && t < breathSeconds) {
+      rumble += 0.15f * (noise(chance) - rumble);
+      const float swell = std::min({1.0f, t / 0.12f, (breathSeconds - t) / 0.2f});
+      const float gusts = 0.8f + 0.2f * std::sin(2 * kPi * 5 * t);
+      sample = std::clamp(sample + 2 * swell * gusts * rumble, -1.0f, 1.0f);
+    }
+    tape.push_back(sample);
   }
+  return tape;
+}
+
+TEST_F(CakeTest, ABreathRecordedInAQuietRoomBlowsTheCandleOutAndLeavingAtOnceStillPays) {
+  microphone().tape = QuietRoomThenABreath(1.5f, 1.2f);
   microphone().permitted = true;
   const int coins = player().money();
 
   SkipTo(CakePhases::Blow);
-  Play("wait 1.9\nexpect gone MicrophonePopup\nexpect cakePhase == 12\npatience 2\nuntil cakePhase == 13\npatience 30");
+  Play(
+      "wait 1.45\nexpect gone MicrophonePopup\nexpect cakePhase == 12\npatience 1.2\nuntil cakePhase == 13\npatience "
+      "30");
   EXPECT_FALSE(microphone().IsRecording());
   Leave();
   Play("expect gone CoinGiftPopup");
@@ -123,6 +143,14 @@ TEST_F(CakeTest, GivingUpIsReportedOnceAndStopsTheMicrophone) {
   Leave();
   EXPECT_FALSE(microphone().IsRecording());
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
+}
+
+TEST_F(CakeTest, EveryPieceOnOfferHasATemplate) {
+  const CakeInfo& info = *CakeInfo::Instance();
+  for (const CakeInfo::List* list : {&info.bases, &info.colors, &info.syrups, &info.decorations, &info.babyDecorations,
+                                     &info.toppings, &info.candles}) {
+    for (const CakeInfo::CakeSelectable& entry : *list) EXPECT_TRUE(engine().scenes().HasTemplate(entry.prefab));
+  }
 }
 
 TEST_F(CakeTest, TheSuccessEffectsPoolGrowsWhenItMustAndTakesThemAllBack) {

@@ -1,5 +1,6 @@
 #include "core/ui/layout/fitters.h"
 
+#include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "platform/log.h"
 
@@ -40,6 +41,12 @@ void DynamicTextBehavior::ResizeParent() {
   const Vec2 wanted = rect().sizeDelta() + 2.0f * Vec2(HorizontalMargin, VerticalMargin);
   const Vec2 present = parentRect().sizeDelta();
   parentRect().SetSizeDelta({horizontal ? wanted.x : present.x, vertical ? wanted.y : present.y});
+}
+
+void WidthForLabel::Arrange() {
+  const float widest = std::max(width, node().parent()->Require<UiRect>().size().x + 2 * overhang);
+  const float wanted = std::clamp(label->Measure().x + padding, width, widest);
+  if (std::abs(wanted - rect().size().x) > 0.5f) rect().SetSize({wanted, rect().size().y});
 }
 
 }  // namespace bawl

@@ -5,6 +5,7 @@
 
 namespace bawl {
 
+class Label;
 class UiImage;
 
 // Sizes a grid's cells, once on waking, so that `cols` of them span its width in the proportions of `cellSize`.
@@ -60,6 +61,19 @@ class DynamicTextBehavior : public UiComponent {
 
  private:
   void ResizeParent();
+};
+
+// Widens its rectangle so that a label on one line inside it keeps its full size: from `width` up to its parent's
+// width and `overhang` on either side. Past that the label shrinks, as it would anyway.
+class WidthForLabel : public Layout {
+ public:
+  Ref<Label> label;
+  float width = 0;
+  // What the label leaves free across the rectangle.
+  float padding = 0;
+  float overhang = 0;
+
+  void Arrange() override;
 };
 
 }  // namespace bawl

@@ -1,4 +1,5 @@
 // The cake game's screen: the bar of pieces along the bottom, and the hints.
+#include "minigames/cake/cake_layers.h"
 #include "minigames/cake/cake_manager.h"
 #include "minigames/cake/cake_selectable_field.h"
 #include "minigames/cake/panel_cake_game.h"
@@ -35,11 +36,11 @@ void AddBar(PanelCakeGame& panel, const CakeManager& manager) {
   panel._bottomMask = list.node().Require<Mask>();
   panel.selectablePiecesHolder = list.content->node();
   panel._fieldPrefab = bar.Assemble("Field", Field).SetActive(false);
-  // No layer is given to turn a decoration towards: a ring has to stay square with its floor, and a figure turns
-  // itself.
+  // A fresh decoration turns towards the floor under the finger.
   panel._scrollViewController = list.node().Add<ScrollViewController>();
   panel._scrollViewController->scrollRect = list;
   panel._scrollViewController->_cameraTarget = manager.cam;
+  panel._scrollViewController->_baseLayer = MaskOf(cake_layer::kBase);
 
   Node& beat = Group(*panel.bottomBarParent, "Beat", At(kBottomCenter, {712, 145}, 230));
   beat.Add<IdleMotion>(IdleMotion::Style{.breathe = 0.04f, .period = 1.4f});

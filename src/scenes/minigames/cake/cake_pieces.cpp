@@ -1,5 +1,6 @@
-// The templates of what the bar offers. Each is a root that stays on the stand, and a child "Body" that the finger
-// moves. A piece's model is "cake/pieces/<name>", and its picture "Cake<name>".
+// The templates of what the bar offers, which data/cake_info.json names. Each is a root that stays on the stand, and a
+// child "Body" that the finger moves. A piece's template is "Cake/Pieces/<name>", its model "cake/pieces/<name>", and
+// its picture "Cake<name>".
 #include "core/events/events_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "engine/render/model_asset.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/sprite.h"
 #include "minigames/cake/cake_layers.h"
 #include "minigames/cake/fit_to_cake.h"
@@ -105,36 +107,29 @@ void Candle(Node& root) {
   smoke.Listen(EventsManager::OnBlowTorches, &ParticleSystem::Play);
 }
 
-void Offer(CakeInfo::List& list, Node& shelf, const std::string& name, Node::Recipe recipe) {
-  list.push_back({static_cast<int>(list.size()), "Cake" + name, shelf.Assemble(name, std::move(recipe))});
-}
-
-CakeInfo::List Family(Node& shelf, const std::string& family, std::initializer_list<const char*> members,
-                      const Node::Recipe& recipe) {
-  CakeInfo::List list;
-  for (const char* member : members) Offer(list, shelf, family + member, recipe);
-  return list;
+void DefineFamily(Scenes& scenes, const std::string& family, std::initializer_list<const char*> members,
+                  const Node::Recipe& recipe) {
+  for (const char* member : members) scenes.DefineTemplate(kPieceTemplates + family + member, recipe);
 }
 
 }  // namespace
 
-CakeInfo AddPieces(Node& shelf) {
-  CakeInfo info;
-  info.bases = Family(shelf, "Floors", {"Round", "Heart", "Square", "Flower", "Hexagon"}, Floors);
+void DefinePieces(Scenes& scenes) {
+  DefineFamily(scenes, "Floors", {"Round", "Heart", "Square", "Flower", "Hexagon"}, Floors);
+  // The art bakes the cups in the same colours.
   const std::pair<std::string, uint32_t> icings[] = {{"Pink", 0xFF9FC0},  {"Lemon", 0xFFE06E}, {"Mint", 0x8FE3C6},
                                                      {"Sky", 0x92D6FA},   {"Lilac", 0xC4A8F5}, {"Peach", 0xFFAC88},
                                                      {"Cocoa", 0xA86A46}, {"Snow", 0xFFF8F0}};
-  for (const auto& [name, color] : icings)
-    Offer(info.colors, shelf, "Icing" + name, std::bind_front(Icing, Rgb(color)));
-  info.syrups = Family(shelf, "Cream", {"Chocolate", "Vanilla", "Strawberry", "Caramel", "Blueberry"},
-                       std::bind_front(AroundFloor, Type::Sirope, kFloorHeight - 0.015f));
-  info.decorations = Family(shelf, "Ring", {"Swirls", "Sweets", "Berries", "Ribbon", "Daisies"},
-                            std::bind_front(AroundFloor, Type::CylindricalDecorations, 0.015f));
-  info.babyDecorations =
-      Family(shelf, "Figure", {"Star", "Heart", "Butterfly", "Flower", "Rainbow", "Cloud", "Bow"}, Figure);
-  info.toppings = Family(shelf, "Topping", {"Strawberries", "Cherries", "Macarons", "Blueberries", "Wafers"}, Topping);
-  info.candles = Family(shelf, "Candle", {"Candy", "Star", "Heart", "Daisy", "Sky"}, Candle);
-  return info;
+  for (const auto& [name, color] : icings) {
+    scenes.DefineTemplate(kPieceTemplates + "Icing" + name, std::bind_front(Icing, Rgb(color)));
+  }
+  DefineFamily(scenes, "Cream", {"Chocolate", "Vanilla", "Strawberry", "Caramel", "Blueberry"},
+               std::bind_front(AroundFloor, Type::Sirope, kFloorHeight - 0.015f));
+  DefineFamily(scenes, "Ring", {"Swirls", "Sweets", "Berries", "Ribbon", "Daisies"},
+               std::bind_front(AroundFloor, Type::CylindricalDecorations, 0.015f));
+  DefineFamily(scenes, "Figure", {"Star", "Heart", "Butterfly", "Flower", "Rainbow", "Cloud", "Bow"}, Figure);
+  DefineFamily(scenes, "Topping", {"Strawberries", "Cherries", "Macarons", "Blueberries", "Wafers"}, Topping);
+  DefineFamily(scenes, "Candle", {"Candy", "Star", "Heart", "Daisy", "Sky"}, Candle);
 }
 
 }  // namespace bawl::cake

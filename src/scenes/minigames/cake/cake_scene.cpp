@@ -10,6 +10,7 @@
 #include "engine/tween/tweener.h"
 #include "home/cameras/camera_manager.h"
 #include "minigames/cake/cake_element.h"
+#include "minigames/cake/cake_info.h"
 #include "minigames/cake/cake_layers.h"
 #include "minigames/cake/cake_manager.h"
 #include "minigames/cake/interactive_object.h"
@@ -182,8 +183,7 @@ Routine CakeScene(Node& scene) {
   AddSuccessEffect(scene, {0, 0.17f, -0.06f}, kMetresPerUnit);
   co_await NextFrame();
 
-  manager.cakeInfo = AddPieces(scene.AddChild("Templates").SetActive(false));
-  co_await NextFrame();
+  manager.cakeInfo = CakeInfo::Instance();
   manager.panelCake = AddPanel(manager, scene.AddChild("Pantry", kPantry));
 }
 
