@@ -68,6 +68,16 @@ TEST_F(CakeTest, AColourPaintsOnlyTheFloorUnderTheFingerAndEachFloorKeepsOneCrea
   EXPECT_EQ(cake().cakeSyrups.size(), 2);
 }
 
+TEST_F(CakeTest, AFreshRingTurnsWithTheFingerButStaysSquareWithAHeart) {
+  SkipTo(CakePhases::Floors);
+  Play("tap CakeBar/FloorsHeart");
+  SkipTo(CakePhases::Decoration);
+  Play("drag CakeBar/RingRibbon 30%,45% CakeStand/Bottom 70%,45% CakeStand/Middle 1");
+  const auto alike = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; };
+  EXPECT_FALSE(alike(OnStand("RingRibbon").LocalRotation(), kNoRotation));
+  EXPECT_TRUE(alike(OnStand("RingRibbon/Body").Rotation(), cake().cakeBase->node().Rotation()));
+}
+
 TEST_F(CakeTest, ToppingsAndTheCandleEndOnTheTopWhereverTheyAreLetGo) {
   SkipTo(CakePhases::Topping);
   const Vec3 top = cake().cakeBase->topPoint->Position();
