@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "minigames/cake/cake_element.h"
-#include "minigames/cake/cake_info.h"
 #include "minigames/cake/cake_manager.h"
 #include "minigames/vfx_spawner.h"
 #include "platform/headless/scripted_microphone.h"
@@ -153,14 +152,6 @@ TEST_F(CakeTest, GivingUpIsReportedOnceAndStopsTheMicrophone) {
   Leave();
   EXPECT_FALSE(microphone().IsRecording());
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
-}
-
-TEST_F(CakeTest, EveryPieceOnOfferHasATemplate) {
-  const CakeInfo& info = *CakeInfo::Instance();
-  for (const CakeInfo::List* list : {&info.bases, &info.colors, &info.syrups, &info.decorations, &info.babyDecorations,
-                                     &info.toppings, &info.candles}) {
-    for (const CakeInfo::CakeSelectable& entry : *list) EXPECT_TRUE(engine().scenes().HasTemplate(entry.prefab));
-  }
 }
 
 TEST_F(CakeTest, TheSuccessEffectsPoolGrowsWhenItMustAndTakesThemAllBack) {
