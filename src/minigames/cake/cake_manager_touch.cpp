@@ -124,11 +124,9 @@ void CakeManager::SlideOverHit(Node& held, const RaycastHit& hit) {
   }
 }
 
-// A ring stays square with what is under it, however the piece that carries it has turned towards the finger.
 void CakeManager::FitRing(Node& ring, const RaycastHit& hit) {
   const Node& under = *hit.node;
   ring.SetPosition(glm::distance(hit.point, initPos->Position()) < kRingSnap ? under.Position() : hit.point);
-  ring.SetRotation(under.Rotation());
   const CakeElement* owner = under.GetAbove<CakeElement>();
   if (!owner) {
     ring.SetLocalScale(_initScale);

@@ -62,6 +62,8 @@ void ScrollViewController::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollViewController::OnPointerUp(const PointerEvent&) {
+  // What was let go stays where it was seen last.
+  if (_objectInstanciated && _instanciatedGameObject) Tweens().Kill(*_instanciatedGameObject);
   _objectInstanciated = false;
   _currPosiblePrefab.clear();
   scrollRect->SetEnabled(true);

@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "minigames/cake/cake_element.h"
-#include "minigames/cake/cake_info.h"
 #include "minigames/cake/cake_manager.h"
 #include "minigames/vfx_spawner.h"
 #include "platform/headless/scripted_microphone.h"
@@ -66,6 +65,16 @@ TEST_F(CakeTest, AColourPaintsOnlyTheFloorUnderTheFingerAndEachFloorKeepsOneCrea
   Play("drag CakeBar/CreamCaramel CakeStand/Middle 0.5\nexpect visible CakeStand/CreamChocolate");
   EXPECT_NEAR(OnStand("CreamChocolate/Body").Position().y, OnStand("Top").Position().y, 1e-4f);
   EXPECT_EQ(cake().cakeSyrups.size(), 2);
+}
+
+TEST_F(CakeTest, AFreshRingTurnsWithTheFingerButStaysSquareWithAHeart) {
+  SkipTo(CakePhases::Floors);
+  Play("tap CakeBar/FloorsHeart");
+  SkipTo(CakePhases::Decoration);
+  Play("drag CakeBar/RingRibbon 30%,45% CakeStand/Bottom 70%,45% CakeStand/Middle 1");
+  const auto alike = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; };
+  EXPECT_FALSE(alike(OnStand("RingRibbon").LocalRotation(), kNoRotation));
+  EXPECT_TRUE(alike(OnStand("RingRibbon/Body").Rotation(), cake().cakeBase->node().Rotation()));
 }
 
 TEST_F(CakeTest, ToppingsAndTheCandleEndOnTheTopWhereverTheyAreLetGo) {
@@ -143,14 +152,6 @@ TEST_F(CakeTest, GivingUpIsReportedOnceAndStopsTheMicrophone) {
   Leave();
   EXPECT_FALSE(microphone().IsRecording());
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
-}
-
-TEST_F(CakeTest, EveryPieceOnOfferHasATemplate) {
-  const CakeInfo& info = *CakeInfo::Instance();
-  for (const CakeInfo::List* list : {&info.bases, &info.colors, &info.syrups, &info.decorations, &info.babyDecorations,
-                                     &info.toppings, &info.candles}) {
-    for (const CakeInfo::CakeSelectable& entry : *list) EXPECT_TRUE(engine().scenes().HasTemplate(entry.prefab));
-  }
 }
 
 TEST_F(CakeTest, TheSuccessEffectsPoolGrowsWhenItMustAndTakesThemAllBack) {

@@ -1,6 +1,7 @@
 // The templates of what the bar offers, which data/cake_info.json names. Each is a root that stays on the stand, and a
 // child "Body" that the finger moves. A piece's template is "Cake/Pieces/<name>", its model "cake/pieces/<name>", and
 // its picture "Cake<name>".
+#include "app/data/data_reader.h"
 #include "core/events/events_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/sprite.h"
+#include "minigames/cake/cake_info.h"
 #include "minigames/cake/cake_layers.h"
 #include "minigames/cake/fit_to_cake.h"
 #include "scenes/minigames/cake/cake_scene.h"
@@ -112,6 +114,18 @@ void DefineFamily(Scenes& scenes, const std::string& family, std::initializer_li
   for (const char* member : members) scenes.DefineTemplate(kPieceTemplates + family + member, recipe);
 }
 
+// Reads the offer as the game starts, so that a piece named there and never defined stops it at once.
+void CheckOffer(const Scenes& scenes) {
+  const CakeInfo& info = *CakeInfo::Instance();
+  for (const CakeInfo::List* list : {&info.bases, &info.colors, &info.syrups, &info.decorations, &info.babyDecorations,
+                                     &info.toppings, &info.candles}) {
+    for (const CakeInfo::CakeSelectable& entry : *list) {
+      if (!scenes.HasTemplate(entry.prefab))
+        throw DataError(std::string(CakeInfo::kFile) + ": no template " + entry.prefab);
+    }
+  }
+}
+
 }  // namespace
 
 void DefinePieces(Scenes& scenes) {
@@ -130,6 +144,7 @@ void DefinePieces(Scenes& scenes) {
   DefineFamily(scenes, "Figure", {"Star", "Heart", "Butterfly", "Flower", "Rainbow", "Cloud", "Bow"}, Figure);
   DefineFamily(scenes, "Topping", {"Strawberries", "Cherries", "Macarons", "Blueberries", "Wafers"}, Topping);
   DefineFamily(scenes, "Candle", {"Candy", "Star", "Heart", "Daisy", "Sky"}, Candle);
+  CheckOffer(scenes);
 }
 
 }  // namespace bawl::cake

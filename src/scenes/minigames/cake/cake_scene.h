@@ -18,7 +18,7 @@ Routine CakeScene(Node& scene);
 
 // Where the templates of the pieces are defined.
 inline const std::string kPieceTemplates = "Cake/Pieces/";
-// Defines the template of every piece that the bar can offer.
+// Defines the template of every piece that the bar can offer, and checks that the offer names only those.
 void DefinePieces(Scenes& scenes);
 
 // The panel with its bar and its hints, which point at the bowl, the cake and `pantry`.
