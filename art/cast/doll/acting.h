@@ -6,8 +6,9 @@
 
 namespace bawl::art {
 
-// Where a hand is, on the figure at rest, with x outward from the body whichever hand it is.
-inline const Vec3 kHandDown{.315f, .345f, .06f};
+// Where a hand is, on the figure at rest, with x outward from the body whichever hand it is: far enough out to clear
+// the widest skirt.
+inline const Vec3 kHandDown{.33f, .36f, .07f};
 
 struct Pose {
   Vec3 at{0};  // The whole doll, which turns about its feet.

@@ -1,14 +1,16 @@
-// Finds where one part of a dressed doll comes out through another as she moves, and lists it in
+// Finds where one part of a dressed doll passes through another as she moves, and lists it in
 // sheets/poke_through.txt.
 //
 // Every costume is tried on its doll, and everything else over two costumes, one with legs and one with a skirt, in
-// several moments of every clip of both animators. A corner of a part (a joint's share of a mesh) that lies just under
-// another part's surface in the doll's first pose is covered by it; if in some moment it stands clear of that surface
-// on the outside, away from its edges, it has poked through. A corner that slides out from under a hem is not counted,
-// nor is one whose cover has moved far away.
+// several moments of every clip of both animators. A part is a joint's share of a mesh, or a whole mesh that does not
+// bend. Each corner is followed against the surface of the nearest other part in the doll's first pose: seen from that
+// part, which keeps still, the corner moves from where it was to where the moment puts it, and if that path crosses the
+// part's surface the corner has gone through it. A corner that slides out from under a hem goes round the edge, not
+// through; one that lay inside a closed part at the start was already hidden in it, and is not followed.
 
 #include <fmt/format.h>
 
+#include <set>
 #include <unordered_map>
 
 #include "art/cast/doll/controllers.h"
@@ -21,8 +23,10 @@
 namespace bawl::art {
 namespace {
 
-// A corner is covered when a surface lies this near above it, and pokes through when this far out.
+// A corner is followed against a surface this near it, and has gone through when it ends this far past.
 constexpr float kCoverReach = 0.03f, kPoked = 0.004f;
+// Further than this from where it was, seen from its cover, a corner has plainly parted from it.
+constexpr float kLongest = 0.05f;
 constexpr int kMoments = 6;
 
 struct Corner {
@@ -42,6 +46,12 @@ struct Posed {
   std::vector<Corner> corners;
   std::vector<Facet> facets;
   std::vector<std::string> parts;
+  // For each part: its renderer among those of the doll, and its joint (-1 for a mesh that does not bend).
+  std::vector<std::pair<size_t, int>> owners;
+  // How each part stands now, from its mesh to the world.
+  std::vector<Mat4> placements;
+  // Whether it is a closed surface, with no open edge.
+  std::vector<bool> closed;
 };
 
 std::string PartName(const MeshRenderer& renderer, int joint) {
@@ -53,6 +63,7 @@ std::string PartName(const MeshRenderer& renderer, int joint) {
 Posed Layout(Node& doll) {
   Posed posed;
   std::map<std::string, int> partIds;
+  size_t owner = 0;
   for (MeshRenderer* renderer : doll.GetAllBelow<MeshRenderer>()) {
     if (!renderer->node().IsActiveInTree() || !renderer->mesh()) continue;
     const Mesh& mesh = *renderer->mesh();
@@ -60,7 +71,10 @@ Posed Layout(Node& doll) {
     for (const Vertex& vertex : mesh.vertices()) {
       const std::string name = PartName(*renderer, vertex.joints.x);
       const auto [found, added] = partIds.try_emplace(name, static_cast<int>(partIds.size()));
-      if (added) posed.parts.push_back(name);
+      if (added) {
+        posed.parts.push_back(name);
+        posed.owners.emplace_back(owner, mesh.joints().empty() ? -1 : vertex.joints.x);
+      }
       posed.corners.push_back({vertex.position, found->second});
     }
     // Corners at one spot are one, so that the seams of a surface are not taken for its edges.
@@ -84,16 +98,23 @@ Posed Layout(Node& doll) {
       }
       posed.facets.push_back(facet);
     }
+    ++owner;
   }
+  posed.closed.assign(posed.parts.size(), true);
+  for (const Facet& facet : posed.facets) {
+    if (std::ranges::count(facet.open, true) > 0) posed.closed[facet.part] = false;
+  }
+  posed.placements.resize(posed.parts.size());
   return posed;
 }
 
 // Moves every corner to where the doll's present pose puts it.
 void Pose(Node& doll, Posed& posed) {
   size_t next = 0;
+  std::vector<MeshDraw> draws;
   for (MeshRenderer* renderer : doll.GetAllBelow<MeshRenderer>()) {
     if (!renderer->node().IsActiveInTree() || !renderer->mesh()) continue;
-    const MeshDraw draw = renderer->Pose();
+    const MeshDraw& draw = draws.emplace_back(renderer->Pose());
     for (const Vertex& vertex : renderer->mesh()->vertices()) {
       const float second = vertex.secondJointWeight / 255.0f;
       const Vec3 at = draw.joints.empty()
@@ -102,6 +123,10 @@ void Pose(Node& doll, Posed& posed) {
                                      TransformPoint(draw.joints[vertex.joints.y], vertex.position), second);
       posed.corners[next++].at = at;
     }
+  }
+  for (size_t part = 0; part < posed.parts.size(); ++part) {
+    const auto [owner, joint] = posed.owners[part];
+    posed.placements[part] = joint < 0 ? draws[owner].objectToWorld : draws[owner].joints[joint];
   }
 }
 
@@ -128,6 +153,31 @@ class Grid {
     float height = 0, distance = kCoverReach;
     bool atEdge = false;
   };
+  // How often the way from one point to another crosses the surface of `part`, and how far it goes on after the
+  // last crossing.
+  std::pair<int, float> Crossings(Vec3 from, Vec3 to, int part) const {
+    std::set<uint32_t> tried;
+    int count = 0;
+    float beyond = 0;
+    const glm::ivec3 low = CellOf(glm::min(from, to)), high = CellOf(glm::max(from, to));
+    for (int x = low.x; x <= high.x; ++x) {
+      for (int y = low.y; y <= high.y; ++y) {
+        for (int z = low.z; z <= high.z; ++z) {
+          const auto found = cells_.find(Key({x, y, z}));
+          if (found == cells_.end()) continue;
+          for (uint32_t index : found->second) {
+            const Facet& facet = posed_.facets[index];
+            if (facet.part != part || !tried.insert(index).second) continue;
+            const float along = Hit(from, to, facet);
+            if (along < 0) continue;
+            ++count, beyond = std::max(beyond, (1 - along) * glm::distance(from, to));
+          }
+        }
+      }
+    }
+    return {count, beyond};
+  }
+
   Nearest Find(Vec3 point, int part, int besides) const {
     Nearest nearest;
     const glm::ivec3 cell = CellOf(point);
@@ -161,6 +211,23 @@ class Grid {
     nearest = {facet.part, glm::dot(point - spot, glm::normalize(facing)), distance, edge >= 0 && facet.open[edge]};
   }
 
+  // How far along the way from one point to the other it meets the facet, or -1 when it does not.
+  float Hit(Vec3 from, Vec3 to, const Facet& facet) const {
+    const Vec3 a = posed_.corners[facet.corners[0]].at, b = posed_.corners[facet.corners[1]].at,
+               c = posed_.corners[facet.corners[2]].at;
+    const Vec3 way = to - from, ab = b - a, ac = c - a, across = glm::cross(way, ac);
+    const float determinant = glm::dot(ab, across);
+    if (std::abs(determinant) < 1e-12f) return -1;
+    const Vec3 fromA = from - a;
+    const float u = glm::dot(fromA, across) / determinant;
+    if (u < 0 || u > 1) return -1;
+    const Vec3 up = glm::cross(fromA, ab);
+    const float v = glm::dot(way, up) / determinant;
+    if (v < 0 || u + v > 1) return -1;
+    const float along = glm::dot(ac, up) / determinant;
+    return along >= 0 && along <= 1 ? along : -1;
+  }
+
   // The nearest spot of the triangle, and which edge it lies on (-1 for none).
   static std::pair<Vec3, int> ClosestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 ab = b - a, ac = c - a, ap = p - a;
@@ -192,17 +259,17 @@ struct Finding {
   int corners = 0;
 };
 
-// Tries one outfit in every moment, and adds what pokes through, the worst moment of each clip.
+// Tries one outfit in every moment, and adds what goes through something, the worst moment of each clip.
 void Check(Node& doll, const std::string& outfit, std::vector<Finding>& findings) {
   Posed posed = Layout(doll);
   Pose(doll, posed);
+  const Posed rest = posed;
+  const Grid atRest(rest);
+  // The part whose surface each corner is followed against.
   std::vector<int> cover(posed.corners.size(), -1);
-  {
-    const Grid grid(posed);
-    for (size_t i = 0; i < posed.corners.size(); ++i) {
-      const Grid::Nearest nearest = grid.Find(posed.corners[i].at, -1, posed.corners[i].part);
-      if (nearest.part >= 0 && nearest.height < 0 && !nearest.atEdge) cover[i] = nearest.part;
-    }
+  for (size_t i = 0; i < posed.corners.size(); ++i) {
+    const Grid::Nearest nearest = atRest.Find(posed.corners[i].at, -1, posed.corners[i].part);
+    if (nearest.part >= 0 && !(nearest.height < 0 && rest.closed[nearest.part])) cover[i] = nearest.part;
   }
   Animator& animator = doll.Require<Animator>();
   for (const Controller& controller : {GameController(), DresserController()}) {
@@ -214,16 +281,25 @@ void Check(Node& doll, const std::string& outfit, std::vector<Finding>& findings
         animator.Play(state.name, progress);
         animator.Advance(0);
         Pose(doll, posed);
-        const Grid grid(posed);
         Finding found = worst;
         found.progress = progress, found.corners = 0, found.depth = 0;
         std::map<std::string, int> pairs;
         for (size_t i = 0; i < posed.corners.size(); ++i) {
-          if (cover[i] < 0) continue;
-          const Grid::Nearest nearest = grid.Find(posed.corners[i].at, cover[i], -1);
-          if (nearest.part < 0 || nearest.atEdge || nearest.height < kPoked) continue;
-          ++found.corners, found.depth = std::max(found.depth, nearest.height);
-          ++pairs[posed.parts[posed.corners[i].part] + " through " + posed.parts[cover[i]]];
+          const int part = cover[i];
+          if (part < 0) continue;
+          // A part that the game has tucked away, or a corner on one.
+          const Mat4& placement = posed.placements[part];
+          if (std::abs(glm::determinant(Mat3(placement))) < 1e-6f ||
+              std::abs(glm::determinant(Mat3(posed.placements[posed.corners[i].part]))) < 1e-6f) {
+            continue;
+          }
+          const Vec3 seen = TransformPoint(rest.placements[part] * glm::inverse(placement), posed.corners[i].at);
+          const Vec3 from = rest.corners[i].at;
+          if (glm::distance(from, seen) < kPoked || glm::distance(from, seen) > kLongest) continue;
+          const auto [crossings, beyond] = atRest.Crossings(from, seen, part);
+          if (crossings % 2 == 0 || beyond < kPoked) continue;
+          ++found.corners, found.depth = std::max(found.depth, beyond);
+          ++pairs[posed.parts[posed.corners[i].part] + " through " + posed.parts[part]];
         }
         if (found.corners <= worst.corners) continue;
         found.through = std::ranges::max_element(pairs, {}, [](const auto& pair) { return pair.second; })->first;
@@ -261,7 +337,7 @@ void CheckAll(Oven& oven, Studio& studio) {
     if (std::ranges::count(distinct, finding.through, &Finding::through) == 0) distinct.push_back(finding);
   }
   std::string report =
-      fmt::format("{} outfits and clips have corners that come out through a cover; the worst of each pair of parts:\n",
+      fmt::format("{} outfits and clips have corners that go through another part; the worst of each pair of parts:\n",
                   findings.size());
   std::vector<Image> pictures;
   for (const Finding& finding : distinct) {
@@ -278,7 +354,29 @@ void CheckAll(Oven& oven, Studio& studio) {
   SaveSheet(oven, "poke_through", pictures, 10);
 }
 
+// Everything worn in the moments most likely to show a fault: sitting in the bath, at the top of the jump into it,
+// asleep, and steering.
+void ShootTightSpots(Oven& oven, Studio& studio) {
+  const Moment kSpots[] = {{"Baby_Animator", "Bath", .6f},
+                           {"Baby_Animator", "BathIn", .43f},
+                           {"Baby_Animator", "Sleep", .3f},
+                           {"Baby_Animator", "Pilot", .25f}};
+  for (const Moment& spot : kSpots) {
+    std::vector<Image> pictures;
+    for (const Wearable& item : Wearables()) {
+      Sitter sitter = Modelling(item, pictures.size());
+      sitter.moment = spot;
+      pictures.push_back(
+          studio.Shoot({.size = {160, 160}, .yaw = 150, .pitch = 12}, [&](Node& stage) { Seat(stage, sitter); }));
+    }
+    SaveSheet(oven, "tight_spots/" + spot.state, pictures, 13);
+  }
+}
+
 const Recipes kRecipes([](Cookbook& book) {
+  AddSitting(book, "sheets/tight_spots",
+             {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "materials/cast/", "animators/Baby"},
+             ShootTightSpots);
   AddSitting(book, "sheets/poke_through",
              {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "materials/cast/", "animators/Baby"},
              CheckAll);
