@@ -33,8 +33,9 @@ constexpr float kFlightTime = 1;
 }  // namespace
 
 void PanelShowResources::WhenStarted() {
-  const auto fill = [this](std::optional<Pool>& pool, const ShowResourceItem& model) {
-    pool.emplace(model.node().Copy(node()).SetActive(false).Require<ShowResourceItem>()).SetSize(kPoolSize);
+  const auto fill = [](std::optional<Pool>& pool, const ShowResourceItem& model) {
+    pool.emplace(model.node().Copy(*model.node().parent()).SetActive(false).Require<ShowResourceItem>())
+        .SetSize(kPoolSize);
   };
   fill(tearsBurstPool, *tearsBurstTemplate);
   fill(happyBurstPool, *happyBurstTemplate);
@@ -74,8 +75,10 @@ void PanelShowResources::TestTears() {
 
 Routine PanelShowResources::DoBurst(Burst burst, int amount, float delay) {
   co_await Seconds(delay);
-  getResourcesVFX->node().SetPosition(burst.start);
-  getResourcesVFX->Play();
+  ParticleSystem& stars =
+      burst.type == ResourcesAnimated::TearsBurst && tearsResourcesVFX ? *tearsResourcesVFX : *getResourcesVFX;
+  stars.node().SetPosition(burst.start);
+  stars.Play();
   for (int launched = 1; launched <= amount; ++launched) {
     if (PoolOf(burst.type)) Launch(burst, launched == amount);
     co_await Seconds(kLaunchInterval);
@@ -87,8 +90,9 @@ void PanelShowResources::Launch(const Burst& burst, bool isLast) {
   ShowResourceItem& icon = *PoolOf(burst.type)->Take(true);
   icon.Setup(burst.type);
   icon.scaleTransform->SetLocalScale(kPictureScale);
-  const Vec3 start(Vec2(node().ToLocal(burst.start)), 0);
-  Node& body = icon.node().SetLocalScale(1).SetLocalPosition(start);
+  Node& body = icon.node();
+  const Vec3 start(Vec2(body.parent()->ToLocal(burst.start)), 0);
+  body.SetLocalScale(1).SetLocalPosition(start);
   body.SetLocalEuler({0, 0, random().Range(-kFirstTilt, kFirstTilt)}).SetActive(true);
   burst.Tell(burst.onLaunch);
 

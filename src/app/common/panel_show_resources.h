@@ -20,6 +20,8 @@ class PanelShowResources : public Component {
 
   Ref<ShowResourceItem> tearsBurstTemplate, happyBurstTemplate, barrelBurstTemplate;
   Ref<ParticleSystem> getResourcesVFX;
+  // The burst for tears, drawn where they are; getResourcesVFX if empty.
+  Ref<ParticleSystem> tearsResourcesVFX;
 
   // For a counter that runs up by itself. Every caller counts the arrivals instead, so nothing reads these.
   int amountToDecrease = 0;

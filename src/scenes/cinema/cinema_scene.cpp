@@ -84,7 +84,7 @@ void CinemaScene(Node& root) {
   player.videoDisplay = Stage(hall);
   Audience(hall);
   Controls(hall, player);
-  player.backButton = BackButton(Group(hall, "BackCinema"));
+  player.backButton = BackButton(SafeArea(Group(hall, "BackCinema")));
 }
 
 template <class Panel>

@@ -113,7 +113,7 @@ void AddControls(Node& root, PanelPhotos& booth) {
   }
   OnClick(RoundButton(screen, "Shutter", "icon_camera", Tint::Orange, At(kBottomRight, {-170, 190}, 290)), booth,
           &PanelPhotos::TakePhoto);
-  booth.photoHelperClick = Hint(screen, "Hint", At(kBottomRight, {-150, 200}, 0)).node();
+  booth.photoHelperClick = Hint(screen, "Hint", At(kBottomRight, {-150, 262}, 0)).node();
   AddPrint(*booth.panelPhoto, booth);
 }
 

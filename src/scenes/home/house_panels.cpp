@@ -87,10 +87,13 @@ void LetterPanel(Node& root) {
   Shade(root);
   Node& letter = Group(root, "Letter", At({0, 20}, {1240, 780}));
   letter.Add<PopIn>(0.7f);
+  // A white edge, as every sticker has, and paper cut to the border's rounded inside.
+  Picture(letter, "Edge", "rounded", Fill(-12));
   panel.colorBorder = Picture(letter, "Border", "rounded");
-  panel.meshImageColor = Group(letter, "Paper", Fill(30)).Add<MeshImage>();
+  Node& sheet = Picture(letter, "Sheet", "rounded", Fill(26)).node();
+  sheet.Add<Mask>(Mask::Shape::Graphic).showGraphic = false;
+  panel.meshImageColor = Group(sheet, "Paper").Add<MeshImage>();
   Node& paper = panel.meshImageColor->node();
-  paper.Add<Mask>();
   panel.pattern = Backdrop(paper, "Pattern", "LetterHearts");
   panel.colorTop = Plain(paper, "Top", kWhite, Between({0, 0.95f}, kTopRight));
   panel.colorBot = Plain(paper, "Bottom", kWhite, Between(kBottomLeft, {1, 0.05f}));

@@ -104,15 +104,23 @@ void FlyingRewards(Node& root) {
   constexpr float kBurstScale = 420;
   auto& panel = UiRect::Of(root).Place(Fill()).node().Add<PanelShowResources>();
   Raise(root, kLoadingOrder - 1);
-  panel.tearsBurstTemplate = RewardTemplate(root, "icon_tear");
+  // Tears fly from under a need bar, where a popup's title may be: they go behind popups, the rest over them.
+  Node& tears = Group(root, "Tears");
+  Raise(tears, kPopupOrder - 1);
+  panel.tearsBurstTemplate = RewardTemplate(tears, "icon_tear");
   panel.happyBurstTemplate = RewardTemplate(root, "icon_heart");
   panel.barrelBurstTemplate = RewardTemplate(root, "icon_barrel");
 
-  panel.getResourcesVFX = AddEffect(root, "Stars", effects::StarBurst());
-  panel.getResourcesVFX->settings.burst = 5;  // A bath sets it off several times a second.
-  panel.getResourcesVFX->node().SetLocalScale(kBurstScale);
-  panel.getResourcesVFX->stage = PaintStage::OverAll;
-  panel.getResourcesVFX->sortingOrder = kLoadingOrder - 2;
+  const auto stars = [](Node& parent, int order) -> ParticleSystem& {
+    ParticleSystem& burst = AddEffect(parent, "Stars", effects::StarBurst());
+    burst.settings.burst = 5;  // A bath sets it off several times a second.
+    burst.node().SetLocalScale(kBurstScale);
+    burst.stage = PaintStage::OverAll;
+    burst.sortingOrder = order;
+    return burst;
+  };
+  panel.getResourcesVFX = stars(root, kLoadingOrder - 2);
+  panel.tearsResourcesVFX = stars(tears, kPopupOrder - 2);
 }
 
 }  // namespace bawl::menu
