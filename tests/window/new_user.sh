@@ -84,8 +84,9 @@ for ((k = 1; k <= last; k++)); do
   echo "${targets[k - 1]} at $x $y: look $seen ($nearness) after $SECONDS s"
   [ -z "${SHOTS:-}" ] || cp "$work/now.png" "$SHOTS/$k.png"
   [ -n "$(saved_hunger)" ] && before=$(saved_hunger)
-  while look && ((seen == k)); do
+  for ((clicks = 0; clicks == 0 || seen == k; clicks++)); do
     ((SECONDS < give_up)) || { echo "Clicking ${targets[k - 1]} did nothing." >&2 && exit 1; }
+    ((clicks == 0)) || echo "  and again"
     xdotool mousemove --window "$window" "$x" $((height - y)) click 1
     for ((waited = 0; waited < ${RETRY_TIME:-8}; waited++)); do look && ((seen == k)) || break; sleep 1; done
   done
