@@ -59,11 +59,13 @@ saved_hunger() {
 
 # Under the sanitizers, D-Bus's own leaks are forgiven. The GL driver is unloaded before the leak check, and what it
 # held would look lost; loaded from the start, it stays.
+sanitizers=()
 if grep -q __asan_init "$game"; then
-  export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/desktop_leaks.supp
-  export LD_PRELOAD=$(find /usr/lib* -name swrast_dri.so -print -quit)
+  sanitizers=("LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/desktop_leaks.supp"
+    "LD_PRELOAD=$(find /usr/lib* -name swrast_dri.so -print -quit)")
 fi
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" "$@" --profile "$work/profile" --size ${width}x$height --lang en &
+env "${sanitizers[@]}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" "$@" --profile "$work/profile" \
+  --size ${width}x$height --lang en &
 pid=$!
 # run.sh may have to build first.
 until window=$(xdotool search --onlyvisible --name Bawlkins 2>/dev/null | head -n 1) && [ -n "$window" ]; do
