@@ -9,7 +9,8 @@ shift 2
 width=800 height=450
 kNear=0.15  # Nearer than this to its look, the window shows what the driver showed.
 work=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; [ -z "${SHOTS:-}" ] || cp -r "$work/looks" "$work/now.png" "$SHOTS/" 2>/dev/null; rm -rf "$work"' EXIT
+keep() { [ -z "${SHOTS:-}" ] || cp -r "$work/looks" "$work/now.png" "$SHOTS/" 2>/dev/null; }
+trap 'kill "${pid:-}" 2>/dev/null || true; keep; rm -rf "$work"' EXIT
 mkdir "$work/looks" "$work/profile"
 
 targets=(Consent/Allow Terms/Read Terms/Accept Privacy/Read Privacy/Accept PanelTutorial/Next PanelTutorial/Next
@@ -67,8 +68,8 @@ fi
 env "${sanitizers[@]}" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" "$@" --profile "$work/profile" \
   --size ${width}x$height --lang en &
 pid=$!
-# run.sh may have to build first.
-until window=$(xdotool search --onlyvisible --name Bawlkins 2>/dev/null | head -n 1) && [ -n "$window" ]; do
+# run.sh may have to build first. Only our own window counts, should another game share the display.
+until window=$(xdotool search --onlyvisible --pid $pid --name Bawlkins 2>/dev/null | head -n 1) && [ -n "$window" ]; do
   kill -0 $pid || { echo "The game ended before its window opened." >&2 && exit 1; }
   sleep 1
 done
