@@ -2,7 +2,8 @@
 # Plays the real program in a real window with the mouse, as a new user would: from the splash through the consent
 # form, the terms and the slides to the first island, into Pimbra's house, and feeds her. She must have eaten.
 # Run it under an X server: xvfb-run new_user.sh PLAY_DRIVER GAME [ARGUMENT...]
-# GAME may be the game itself or run.sh. SHOTS=DIR keeps what the window showed before each click.
+# GAME may be the game itself or run.sh. SHOTS=DIR keeps what the window showed before each click and at the end,
+# and the looks that the driver drew.
 set -euo pipefail
 driver=$1 game=$2
 shift 2
