@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Lets the monkey loose on a fresh profile once for each seed, and then brings the game back to an island by touch.
-# toddler.sh PLAY_DRIVER [SEEDS] [GAME_MINUTES]
+# Each seed prints how long it took and the game's figures at the end; a seed that fails prints its last words.
+# toddler.sh PLAY_DRIVER [SEEDS] [GAME_MINUTES] [DRIVER OPTION...]   (JOBS=N: N at a time; FIRST=N: from seed N)
 set -euo pipefail
 driver=$1 seeds=${2:-20} minutes=${3:-30}
+shift $(($# < 3 ? $# : 3))
 scripts=$(cd "$(dirname "$0")/../play" && pwd)
-script=$(mktemp)
-trap 'rm -f "$script"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-cat >"$script" <<SCRIPT
+cat >"$work/script.play" <<SCRIPT
 include $scripts/first-run.play
 monkey $((minutes * 60))
 include $scripts/parts/back-to-island.play
+stats
 SCRIPT
-seq "$seeds" | xargs -P "${JOBS:-$(nproc)}" -I SEED sh -c \
-  '"$0" --seed SEED "$1" && echo "seed SEED survived" || { echo "seed SEED FAILED"; exit 1; }' "$driver" "$script"
+export driver work options="$*"
+seq "${FIRST:-1}" $((${FIRST:-1} + seeds - 1)) | xargs -P "${JOBS:-$(nproc)}" -I SEED bash -c '
+  start=$SECONDS
+  if "$driver" $options --seed SEED "$work/script.play" >"$work/SEED.log" 2>&1; then
+    echo "seed SEED survived in $((SECONDS - start)) s: $(tail -n 1 "$work/SEED.log")"
+  else
+    echo "seed SEED FAILED after $((SECONDS - start)) s:" && tail -n 30 "$work/SEED.log" && exit 1
+  fi'
