@@ -40,6 +40,7 @@ void Device::BeginFrame(float time) {
   time_ = time;
   statistics_ = {};
   uploads_.DropUnused();
+  uploads_.LimitNewPixels(std::nullopt);
 }
 
 void Device::BeginPass(Pass pass) {
@@ -98,7 +99,8 @@ void Device::Draw(const DrawList& list) {
     if (!Use(material ? std::string_view(material->shader()) : "sprite", material, masks ? "#define MASK\n" : "")) {
       continue;
     }
-    uploads_.Bind(state.texture ? *state.texture : white_);
+    // A picture that waits for its upload is not seen until then.
+    if (!uploads_.Bind(state.texture ? *state.texture : white_)) uploads_.Bind(clear_, true);
     SetBlend(material && material->blend() == Blend::Additive ? Blend::Additive : Blend::Alpha);
     SetStencil(state);
     SetScissor(state.clip);
@@ -153,7 +155,7 @@ void Device::SetProperties(const Program& program, const Material* material) {
     if (type == GL_SAMPLER_2D) {
       const std::shared_ptr<Texture> texture = source.GetTexture(name);
       glActiveTexture(GL_TEXTURE0 + unit);
-      uploads_.Bind(texture ? *texture : clear_);
+      if (!texture || !uploads_.Bind(*texture)) uploads_.Bind(clear_, true);
       glActiveTexture(GL_TEXTURE0 + Program::kTextureUnit);
       glUniform1i(location, unit++);
       continue;
