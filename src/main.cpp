@@ -16,14 +16,18 @@ namespace {
 // Where nothing waits for the display, such as in a hidden window, the game should still not spin a whole core.
 constexpr std::chrono::milliseconds kShortestFrame(8);
 
-void Play(const bawl::platform::DesktopOptions& options) {
+void Play(const bawl::platform::DesktopOptions& options, std::chrono::steady_clock::time_point started) {
   bawl::platform::DesktopPlatform desktop(options);
   bawl::Game game(desktop.platform(), std::random_device()());
   game.Start();
-  while (!game.engine().IsQuitting()) {
+  for (bool first = true; !game.engine().IsQuitting(); first = false) {
     const auto frameEnd = std::chrono::steady_clock::now() + kShortestFrame;
     game.engine().RunFrame();
     desktop.platform().window.Present();
+    if (first) {
+      const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - started;
+      bawl::log::Info("The first frame was shown {:.0f} ms after the start", waited.count());
+    }
     std::this_thread::sleep_until(frameEnd);
   }
 }
@@ -31,6 +35,7 @@ void Play(const bawl::platform::DesktopOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   bawl::platform::DesktopOptions options;
   std::array<int, 2> size{options.size.x, options.size.y};
   CLI::App app("Bawlkins: look after baby dolls and their pets on three islands.", "bawlkins");
@@ -45,7 +50,7 @@ int main(int argc, char** argv) {
 
   bawl::platform::ReturnLargeBlocksWhenFreed();
   try {
-    Play(options);
+    Play(options, started);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "bawlkins: %s\n", failure.what());
     return 1;

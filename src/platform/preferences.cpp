@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "platform/log.h"
 
 namespace bawl::platform {
@@ -10,6 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 500;
+// Commits go to a log, which is copied into the file, waiting for the disk, once it is this long: on another thread,
+// and only on the game's own if the log has grown this many times longer all the same.
+constexpr int kPagesBeforeCheckpoint = 1000;
+constexpr int kPagesBeforeCheckpointHere = 8 * kPagesBeforeCheckpoint;
 
 // With a write-ahead log, a commit at NORMAL outlives the process without waiting for the disk, and a power cut can
 // lose the last changes but not the file.
@@ -56,6 +64,42 @@ bool MoveAside(const fs::path& file) {
 
 void Preferences::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
+// Copies the log into the file on a thread with a connection of its own, so that a game that saves five times a second
+// never waits for the disk between two frames. The last connection to close copies what is left.
+class Preferences::Checkpointer {
+ public:
+  explicit Checkpointer(const fs::path& file) : thread_([this, file](std::stop_token stop) { Run(file, stop); }) {}
+
+  void Ask() {
+    {
+      const std::lock_guard lock(mutex_);
+      asked_ = true;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Run(const fs::path& file, const std::stop_token& stop) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, Closer> database(opened);
+    if (result != SQLITE_OK) return;
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return asked_; })) {
+      asked_ = false;
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  bool asked_ = false;
+  std::jthread thread_;  // Last, so that it stops first.
+};
+
 Preferences::Preferences(const fs::path& file) {
   if (file.empty()) return;
   int result = Open(file);
@@ -76,7 +120,20 @@ int Preferences::Open(const fs::path& file) {
   if (result != SQLITE_OK) {
     database_.reset();
     values_.clear();
+    return result;
   }
+  checkpointer_ = std::make_unique<Checkpointer>(file);
+  sqlite3_wal_hook(
+      database,
+      [](void* checkpointer, sqlite3* database, const char*, int pages) {
+        if (pages >= kPagesBeforeCheckpointHere) {
+          sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        } else if (pages >= kPagesBeforeCheckpoint) {
+          static_cast<Checkpointer*>(checkpointer)->Ask();
+        }
+        return SQLITE_OK;
+      },
+      checkpointer_.get());
   return result;
 }
 

@@ -38,6 +38,7 @@ class Preferences {
   struct Closer {
     void operator()(sqlite3* database) const;
   };
+  class Checkpointer;
 
   template <class T>
   T Get(std::string_view key, T fallback) const;
@@ -48,6 +49,7 @@ class Preferences {
   bool Write(const std::string& key);
 
   std::unique_ptr<sqlite3, Closer> database_;
+  std::unique_ptr<Checkpointer> checkpointer_;  // Goes before the database closes.
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string> unsaved_;  // Keys whose change is not on disk yet; every later change tries them again.
   bool failing_ = false;

@@ -40,6 +40,17 @@ TEST_F(PreferencesTest, WhatWasSetSurvivesBeingKilled) {
   EXPECT_EQ(preferences.GetInt("digits", -1), -1);
 }
 
+TEST_F(PreferencesTest, TheLastOfManySavesSurvivesBeingKilledWhileTheyAreCopiedIntoTheFile) {
+  const auto save = [](int number) { return std::to_string(number) + std::string(30000, 'x'); };
+  const auto saveOftenAndDie = [&] {
+    Preferences preferences(file);
+    for (int i = 0; i < 400; ++i) preferences.SetString("save", save(i));
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(saveOftenAndDie(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(Preferences(file).GetString("save"), save(399));
+}
+
 TEST_F(PreferencesTest, EachUnreadableStoreIsKeptAsideAndANewOneBegun) {
   for (const auto& [rubbish, aside] : {std::pair{'1', "prefs.db.unreadable"}, {'2', "prefs.db.unreadable-2"}}) {
     WriteFile(file, std::string(5000, rubbish));

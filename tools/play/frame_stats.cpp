@@ -27,25 +27,34 @@ double Percentile(std::vector<double> values, int percent) {
   return *place;
 }
 
-void FrameStats::Add(double logicMs, double frameMs, DrawStatistics drawn) {
-  logicTimes.push_back(logicMs);
-  frameTimes.push_back(frameMs);
-  heaviest = {std::max(heaviest.drawCalls, drawn.drawCalls), std::max(heaviest.triangles, drawn.triangles)};
+void FrameStats::Add(const Frame& frame, double frameTime) {
+  seconds += frameTime;
+  lateMs += std::max(0.0, frame.frameMs - frameTime * 1000);
+  if (!frame.loading) slowestShownMs = std::max(slowestShownMs, frame.frameMs);
+  logicTimes.push_back(frame.logicMs);
+  frameTimes.push_back(frame.frameMs);
+  processorTimes.push_back(frame.processorMs);
+  heaviest = {std::max(heaviest.drawCalls, frame.drawn.drawCalls), std::max(heaviest.triangles, frame.drawn.triangles)};
 }
 
-std::string FrameStats::ToJson(const std::string& scene, double floorMs) const {
+std::string FrameStats::ToJson(const std::string& scene, const Floor& floor) const {
   return nlohmann::ordered_json{{"scene", scene},
                                 {"frames", frameTimes.size()},
+                                {"seconds", Rounded(seconds)},
                                 {"logic_ms_p50", Rounded(Percentile(logicTimes, 50))},
                                 {"logic_ms_p99", Rounded(Percentile(logicTimes, 99))},
                                 {"frame_ms_p50", Rounded(Percentile(frameTimes, 50))},
                                 {"frame_ms_p99", Rounded(Percentile(frameTimes, 99))},
                                 {"frame_ms_max", Rounded(Percentile(frameTimes, 100))},
+                                {"frame_ms_max_shown", Rounded(slowestShownMs)},
+                                {"late_ms", Rounded(lateMs)},
                                 {"draw_calls", heaviest.drawCalls},
                                 {"triangles", heaviest.triangles},
                                 {"objects", Object::Count()},
                                 {"rss_mb", ResidentMegabytes()},
-                                {"floor_ms", Rounded(floorMs)}}
+                                {"floor_ms", Rounded(floor.ms)},
+                                {"cpu_ms_p50", Rounded(Percentile(processorTimes, 50))},
+                                {"floor_cpu_ms", Rounded(floor.processorMs)}}
       .dump();
 }
 

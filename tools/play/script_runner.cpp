@@ -71,7 +71,7 @@ const std::map<std::string_view, ScriptRunner::Command> ScriptRunner::kCommands 
     {"shot",     {1, [](ScriptRunner& r, Words w) { r.session.SaveScreenshot(w[0]); }}},
     {"where",    {1, [](ScriptRunner& r, Words w) { const IVec2 at(r.Reach(w[0])); r.output << at.x << " " << at.y << std::endl; }}},
     {"list",     {0, [](ScriptRunner& r, Words)   { r.List(); }}},
-    {"stats",    {0, [](ScriptRunner& r, Words)   { r.output << r.session.TakeStats("") << std::endl; }}},
+    {"stats",    {0, [](ScriptRunner& r, Words w) { r.output << r.session.TakeStats(w.empty() ? "" : w[0]) << std::endl; }}},
     {"measure",  {2, [](ScriptRunner& r, Words w) { r.session.ForgetStats(); r.session.RunFor(Number(w[1])); r.output << r.session.TakeStats(w[0]) << std::endl; }}},
 };
 // clang-format on

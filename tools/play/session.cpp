@@ -4,20 +4,33 @@
 #include "engine/scene/scenes.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "play/screen.h"
 
 namespace bawl::play {
 namespace {
 
 constexpr double kTapTime = 0.08;
 constexpr int kFloorSamples = 31;
+constexpr std::string_view kLoadingPictures[] = {"PanelSplash", "PanelLoading"};
 
+// The time on the clock, and the time that all of the process's threads have spent on a processor, which a busy machine
+// disturbs less.
 class Stopwatch {
  public:
   double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+  double ProcessorMilliseconds() const { return ProcessorNow() - processorStart; }
 
  private:
   using Clock = std::chrono::steady_clock;
+
+  static double ProcessorNow() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+
   Clock::time_point start = Clock::now();
+  double processorStart = ProcessorNow();
 };
 
 }  // namespace
@@ -47,7 +60,17 @@ void Session::RunFrame() {
   }
   engine().EndFrame();
   const double total = frame.Milliseconds();
-  stats.Add(total - drawing, total, options.render ? engine().renderer().statistics() : DrawStatistics());
+  // Only a benchmark asks, and looking costs a walk through the scene.
+  const auto loading = [this] {
+    const Screen screen(engine());
+    return options.render && std::ranges::any_of(kLoadingPictures, [&](auto name) { return screen.IsVisible(name); });
+  };
+  stats.Add({.logicMs = total - drawing,
+             .frameMs = total,
+             .processorMs = frame.ProcessorMilliseconds(),
+             .drawn = options.render ? engine().renderer().statistics() : DrawStatistics(),
+             .loading = loading()},
+            kFrameTime);
   ThrowOnFault();
 }
 
@@ -90,18 +113,19 @@ void Session::SaveScreenshot(const std::filesystem::path& file) {
 std::string Session::TakeStats(std::string name) {
   const std::vector<std::string> scenes = engine().scenes().LoadedNames();
   if (name.empty() && !scenes.empty()) name = scenes.back();
-  return std::exchange(stats, {}).ToJson(name, options.render ? MeasureFloor() : 0);
+  return std::exchange(stats, {}).ToJson(name, options.render ? MeasureFloor() : FrameStats::Floor());
 }
 
-double Session::MeasureFloor() {
-  std::vector<double> times;
+FrameStats::Floor Session::MeasureFloor() {
+  std::vector<double> times, processorTimes;
   for (int i = 0; i < kFloorSamples; ++i) {
     const Stopwatch watch;
     engine().renderer().DrawFloor();
     engine().renderer().Finish();
     times.push_back(watch.Milliseconds());
+    processorTimes.push_back(watch.ProcessorMilliseconds());
   }
-  return Percentile(times, 50);
+  return {Percentile(times, 50), Percentile(processorTimes, 50)};
 }
 
 void Session::ThrowOnFault() {

@@ -56,7 +56,7 @@ class Session {
 
  private:
   void ThrowOnFault();
-  double MeasureFloor();
+  FrameStats::Floor MeasureFloor();
 
   SessionOptions options;
   std::optional<Game> game;

@@ -9,6 +9,9 @@ namespace {
 
 // Shader time starts over now and then, before a float grows too coarse to animate with.
 constexpr double kShaderTimeSpan = 3600;
+// A frame in the window decodes and uploads new pictures of about this many pixels, which take some 20 ms on a software
+// renderer, so that a panel full of large ones opens over a few frames instead of stopping for one long one.
+constexpr size_t kNewPixelsAFrame = 1 << 20;
 
 }  // namespace
 
@@ -19,7 +22,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   const IVec2 size = window_.Size();
-  if (window_.HasGraphics() && size.x > 0 && size.y > 0) BeginFrame().DrawScreen({0, size});
+  if (!window_.HasGraphics() || size.x <= 0 || size.y <= 0) return;
+  gl::Pipeline& pipeline = BeginFrame();
+  pipeline.LimitNewPixels(kNewPixelsAFrame);
+  pipeline.DrawScreen({0, size});
 }
 
 void Renderer::DrawFloor() { BeginFrame().DrawFloor({0, window_.Size()}); }

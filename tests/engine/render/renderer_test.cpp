@@ -122,6 +122,33 @@ TEST_F(RendererTest, AKeptShadowMovesWithItsCaster) {
   EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 2).g - 0.05f);
 }
 
+TEST_F(RendererTest, AStaticShadowStaysPutWhileItsMapIsRedrawnStepByStep) {
+  camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
+  stage->Add<StaticScenery>();
+  AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 20);
+  // A square of more triangles than a frame redraws, so that the map is drawn anew over several frames at each step.
+  constexpr int kCells = 90;
+  Geometry grid;
+  for (int y = 0; y <= kCells; ++y) {
+    for (int x = 0; x <= kCells; ++x) {
+      grid.vertices.push_back({.position = Vec3(Vec2(x, y) * 2.0f / float(kCells) - 1.0f, 0), .normal = -kForward});
+      if (x == kCells || y == kCells) continue;
+      const uint32_t corner = y * (kCells + 1) + x;
+      grid.indices.insert(grid.indices.end(),
+                          {corner, corner + kCells + 1, corner + kCells + 2, corner, corner + kCells + 2, corner + 1});
+    }
+  }
+  stage->AddChild("Caster", {-2, 2, 0})
+      .Add<MeshRenderer>(std::make_shared<Mesh>("Grid", std::span(&grid, 1)), MaterialList{Material::Toy(kRed)});
+  // The camera walks along, and the shadow must be where the caster puts it in every frame.
+  for (const float x : {0.0f, 0.7f, 1.4f, 2.1f, 2.8f, 3.5f, 4.2f}) {
+    camera->node().SetLocalPosition({x, 0, -5});
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_LT(ColorAt(-x, 2).g, ColorAt(-x, -2).g - 0.05f) << "at " << x << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(RendererTest, ASkinnedMeshFollowsItsJointsByName) {
   Geometry quad;
   Mesh::Quad(Vec2(2))->AppendSection(0, Mat4(1), quad);

@@ -40,6 +40,7 @@ void Device::BeginFrame(float time) {
   time_ = time;
   statistics_ = {};
   uploads_.DropUnused();
+  uploads_.LimitNewPixels(std::nullopt);
 }
 
 void Device::BeginPass(Pass pass) {
@@ -81,10 +82,10 @@ void Device::Draw(const MeshDraw& draw) {
   if (const Program* outline = Use("outline", &material, SkinDefine(draw))) DrawSections(*outline, draw, GL_FRONT);
 }
 
-void Device::DrawDepth(const MeshDraw& draw) {
+void Device::DrawDepth(const MeshDraw& draw, size_t first, size_t count) {
   SetBlend(Blend::Opaque);
   if (const Program* program = Use("depth", nullptr, SkinDefine(draw))) {
-    DrawSections(*program, draw, draw.material().doubleSided() ? GL_NONE : GL_BACK);
+    DrawSections(*program, draw, draw.material().doubleSided() ? GL_NONE : GL_BACK, first, count);
   }
 }
 
@@ -98,7 +99,8 @@ void Device::Draw(const DrawList& list) {
     if (!Use(material ? std::string_view(material->shader()) : "sprite", material, masks ? "#define MASK\n" : "")) {
       continue;
     }
-    uploads_.Bind(state.texture ? *state.texture : white_);
+    // A picture that waits for its upload is not seen until then.
+    if (!uploads_.Bind(state.texture ? *state.texture : white_)) uploads_.Bind(clear_, true);
     SetBlend(material && material->blend() == Blend::Additive ? Blend::Additive : Blend::Alpha);
     SetStencil(state);
     SetScissor(state.clip);
@@ -153,7 +155,7 @@ void Device::SetProperties(const Program& program, const Material* material) {
     if (type == GL_SAMPLER_2D) {
       const std::shared_ptr<Texture> texture = source.GetTexture(name);
       glActiveTexture(GL_TEXTURE0 + unit);
-      uploads_.Bind(texture ? *texture : clear_);
+      if (!texture || !uploads_.Bind(*texture)) uploads_.Bind(clear_, true);
       glActiveTexture(GL_TEXTURE0 + Program::kTextureUnit);
       glUniform1i(location, unit++);
       continue;
@@ -173,7 +175,7 @@ void Device::SetBlend(Blend blend) const {
                       GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Device::DrawSections(const Program& program, const MeshDraw& draw, GLenum culledFace) {
+void Device::DrawSections(const Program& program, const MeshDraw& draw, GLenum culledFace, size_t first, size_t count) {
   if (draw.joints.empty()) {
     glUniformMatrix4fv(program.locations().objectToWorld, 1, GL_FALSE, glm::value_ptr(draw.objectToWorld));
   } else {
@@ -187,8 +189,10 @@ void Device::DrawSections(const Program& program, const MeshDraw& draw, GLenum c
 
   uploads_.Bind(*draw.mesh);
   const auto sections = draw.mesh->sections().subspan(draw.firstSection, draw.materials.size());
-  DrawTriangles(sections.front().firstIndex,
-                sections.back().firstIndex + sections.back().indexCount - sections.front().firstIndex);
+  const size_t triangles = (sections.back().firstIndex + sections.back().indexCount - sections.front().firstIndex) / 3;
+  first = std::min(first, triangles);
+  count = std::min(count, triangles - first);
+  if (count > 0) DrawTriangles(sections.front().firstIndex + 3 * first, 3 * count);
 }
 
 void Device::DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {

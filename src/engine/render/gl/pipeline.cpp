@@ -51,7 +51,10 @@ void Pipeline::DrawScreen(Target target) {
   // A hidden world is still drawn when it has changed, so that its shaders are compiled and its meshes uploaded behind
   // the loading picture, and not in the first frame that is seen.
   const bool changed = std::exchange(meshesLastFrame_, world_.meshes.size()) != world_.meshes.size();
-  if (shown && (changed || std::ranges::none_of(world_.painters, &Painter::HidesScreen))) {
+  const bool hidden = std::ranges::any_of(world_.painters, &Painter::HidesScreen);
+  // Behind a loading picture, everything may take its time.
+  if (hidden) device_.uploads().LimitNewPixels(std::nullopt);
+  if (shown && (changed || !hidden)) {
     DrawCamera(*shown, target);
     for (const Ref<Camera>& overlay : shown->overlays) {
       if (overlay && overlay->IsActive()) DrawOverlay(*overlay, target);
@@ -114,7 +117,7 @@ Pipeline::Buffers& Pipeline::BuffersFor(IVec2 size) {
 void Pipeline::DrawIntoTexture(const Camera& camera) {
   const IVec2 size = camera.targetTexture->size();
   DrawCamera(camera, {Offscreen(size).name(), size});
-  device_.uploads().Bind(*camera.targetTexture);
+  device_.uploads().Bind(*camera.targetTexture, true);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
 }
 

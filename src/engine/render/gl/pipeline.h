@@ -29,6 +29,8 @@ class Pipeline {
   Framebuffer& Offscreen(IVec2 size) { return BuffersFor(size).output; }
   RenderQuality quality() const { return quality_; }
   const DrawStatistics& statistics() const { return device_.statistics(); }
+  // Until the next frame begins. See Uploads.
+  void LimitNewPixels(size_t pixels) { device_.uploads().LimitNewPixels(pixels); }
 
  private:
   struct Buffers {

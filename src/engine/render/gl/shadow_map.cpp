@@ -14,11 +14,34 @@ constexpr int kFastSide = 1024;
 // static ones are seldom redrawn.
 constexpr float kStepsInRadius = 4;
 constexpr float kDepthInRadii = 2.5f;
+// A stretch that has moved no further than this, in steps, is drawn a share at a time behind the kept one. The kept map
+// still covers all but the edge that fades out.
+constexpr float kStepsDrawnBehind = 1.5f;
+// Of the static casters, a frame draws about this many triangles into the map that is being made.
+constexpr size_t kTrianglesAFrame = 12000;
+
+size_t TrianglesOf(const MeshDraw& draw) {
+  size_t indices = 0;
+  for (const Mesh::Section& section : draw.mesh->sections().subspan(draw.firstSection, draw.materials.size())) {
+    indices += section.indexCount;
+  }
+  return indices / 3;
+}
+
+// Whether the sun looks the same way on the same scale in both, and the map has moved by no more than a few steps.
+bool IsNear(const Mat4& a, const Mat4& b) {
+  if (Mat3(a) != Mat3(b)) return false;
+  const Vec4 moved = glm::abs(a[3] - b[3]);
+  return std::max(moved.x, moved.y) <= kStepsDrawnBehind / kStepsInRadius + 1e-4f;
+}
 
 }  // namespace
 
 ShadowMap::ShadowMap(RenderQuality quality)
-    : full_(quality == RenderQuality::Full), kept_(full_ ? kFullSide : kFastSide), current_(kept_.side()) {}
+    : full_(quality == RenderQuality::Full),
+      kept_(full_ ? kFullSide : kFastSide),
+      next_(kept_.map.side()),
+      current_(kept_.map.side()) {}
 
 std::optional<Mat4> ShadowMap::WorldToSun(const Lighting& lighting, const View& view) {
   const float radius = lighting.shadowRadius;
@@ -35,28 +58,53 @@ void ShadowMap::Draw(Device& device, const Mat4& worldToSun, std::span<const Mes
                      std::span<const MeshDraw> movingCasters) {
   size_t signature = 0;
   for (const MeshDraw& caster : staticCasters) HashInto(signature, caster.mesh->identity(), caster.firstSection);
-  device.BeginPass({.view = {.projection = worldToSun}, .inWorld = true});
 
-  if (signature != keptSignature_ || worldToSun != worldToSun_) {
-    keptSignature_ = signature;
-    worldToSun_ = worldToSun;
-    keptMeshes_.clear();
-    kept_.Bind();
-    device.Clear({});
-    for (const MeshDraw& caster : staticCasters) {
-      device.DrawDepth(caster);
-      keptMeshes_.push_back(caster.mesh->identity());
+  if (signature != kept_.signature || worldToSun != kept_.worldToSun) {
+    if (kept_.signature != 0 && worldToSun != kept_.worldToSun && IsNear(worldToSun, kept_.worldToSun)) {
+      if (signature != next_.signature || worldToSun != next_.worldToSun) Begin(device, next_, worldToSun, signature);
+      Continue(device, next_, staticCasters, kTrianglesAFrame);
+      if (next_.drawn == staticCasters.size()) std::swap(kept_, next_);
+    } else {
+      Begin(device, kept_, worldToSun, signature);
+      Continue(device, kept_, staticCasters, SIZE_MAX);
     }
   }
-  kept_.CopyTo(current_);
+  kept_.map.CopyTo(current_);
   current_.Bind();
+  device.BeginPass({.view = {.projection = kept_.worldToSun}, .inWorld = true});
   for (const MeshDraw& caster : movingCasters) device.DrawDepth(caster);
+}
+
+void ShadowMap::Begin(Device& device, Kept& kept, const Mat4& worldToSun, size_t signature) {
+  kept.worldToSun = worldToSun;
+  kept.signature = signature;
+  kept.drawn = 0;
+  kept.drawnOfCaster = 0;
+  kept.meshes.clear();
+  kept.map.Bind();
+  device.Clear({});
+}
+
+void ShadowMap::Continue(Device& device, Kept& kept, std::span<const MeshDraw> casters, size_t triangles) {
+  kept.map.Bind();
+  device.BeginPass({.view = {.projection = kept.worldToSun}, .inWorld = true});
+  while (kept.drawn < casters.size() && triangles > 0) {
+    const MeshDraw& caster = casters[kept.drawn];
+    const size_t count = std::min(triangles, TrianglesOf(caster) - kept.drawnOfCaster);
+    device.DrawDepth(caster, kept.drawnOfCaster, count);
+    triangles -= count;
+    kept.drawnOfCaster += count;
+    if (kept.drawnOfCaster < TrianglesOf(caster)) break;
+    kept.meshes.push_back(caster.mesh->identity());
+    ++kept.drawn;
+    kept.drawnOfCaster = 0;
+  }
 }
 
 void ShadowMap::ApplyTo(Pass& pass) const {
   pass.shadowMap = current_.texture();
-  pass.worldToShadow = worldToSun_;
-  const float radius = 1 / glm::length(Vec3(glm::transpose(worldToSun_)[0]));
+  pass.worldToShadow = kept_.worldToSun;
+  const float radius = 1 / glm::length(Vec3(glm::transpose(kept_.worldToSun)[0]));
   pass.shadowTexel = 2 * radius / kFastSide;
   pass.shadowDefines = full_ ? "#define SHADOW_TAPS 16\n#define SHADOW_SPREAD 0.005\n"
                              : "#define SHADOW_TAPS 3\n#define SHADOW_SPREAD 0.0018\n";

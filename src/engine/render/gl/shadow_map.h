@@ -1,5 +1,7 @@
 // What the sun sees of the stretch of world that a camera looks at. Static scenery is drawn once and kept until it or
-// that stretch changes; each frame adds only what can move.
+// that stretch changes; each frame adds only what can move. When the stretch moves by a step, as it does while the
+// camera follows a walk, the static casters are drawn into a second map a share at a time, and the kept one serves
+// until it is done, so that no frame has to draw them all.
 #pragma once
 
 #include "engine/render/gl/device.h"
@@ -21,13 +23,28 @@ class ShadowMap {
   void ApplyTo(Pass& pass) const;
 
  private:
+  // The static casters of one stretch: those before `drawn` in full, and the first triangles of the next.
+  struct Kept {
+    explicit Kept(int side) : map(side) {}
+
+    DepthBuffer map;
+    Mat4 worldToSun{0};
+    size_t signature = 0;
+    size_t drawn = 0;
+    size_t drawnOfCaster = 0;
+    // Held so that no new mesh can take the place, and with it the signature, of one that was kept.
+    std::vector<std::weak_ptr<const void>> meshes;
+  };
+
+  // Starts `kept` over for this stretch and these casters.
+  static void Begin(Device& device, Kept& kept, const Mat4& worldToSun, size_t signature);
+  // Draws on from where `kept` was left, until `triangles` more have been drawn.
+  static void Continue(Device& device, Kept& kept, std::span<const MeshDraw> casters, size_t triangles);
+
   bool full_;
-  DepthBuffer kept_;
+  Kept kept_;
+  Kept next_;
   DepthBuffer current_;
-  Mat4 worldToSun_{0};
-  size_t keptSignature_ = 0;
-  // Held so that no new mesh can take the place, and with it the signature, of one that was kept.
-  std::vector<std::weak_ptr<const void>> keptMeshes_;
 };
 
 }  // namespace bawl::gl

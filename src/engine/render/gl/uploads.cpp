@@ -25,10 +25,21 @@ void VertexBuffers::Fill(std::span<const std::byte> vertexBytes, std::span<const
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexList.size_bytes(), indexList.data(), usage);
 }
 
-void Uploads::Bind(const Texture& texture) {
+void Uploads::LimitNewPixels(std::optional<size_t> pixels) {
+  newPixelsLeft_ = pixels;
+  madeAny_ = false;
+}
+
+bool Uploads::Bind(const Texture& texture, bool now) {
   auto [entry, isNew] = textures_.try_emplace(texture.identity().get());
   if (isNew) entry->second.identity = texture.identity();
   TextureCopy& copy = entry->second.copy;
+  if (copy.size != texture.size() && newPixelsLeft_) {
+    const auto pixels = static_cast<size_t>(texture.width()) * texture.height();
+    if (!now && madeAny_ && pixels > *newPixelsLeft_) return false;
+    newPixelsLeft_ = *newPixelsLeft_ - std::min(pixels, *newPixelsLeft_);
+    madeAny_ = true;
+  }
   glBindTexture(GL_TEXTURE_2D, copy.name);
 
   IVec2 rows = texture.TakeChangedRows();
@@ -45,6 +56,7 @@ void Uploads::Bind(const Texture& texture) {
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     texture.ReleasePixels();
   }
+  return true;
 }
 
 void Uploads::Bind(const Mesh& mesh) {

@@ -2,6 +2,7 @@
 // gone.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/gl/handle.h"
@@ -31,8 +32,11 @@ struct VertexBuffers {
 
 class Uploads {
  public:
-  // Binds the texture to the active unit.
-  void Bind(const Texture& texture);
+  // From now on, textures that have no copy yet get one only until about this many pixels have been decoded and
+  // uploaded, and always at least one; the others wait for a later frame. Empty is no limit.
+  void LimitNewPixels(std::optional<size_t> pixels);
+  // Binds the texture to the active unit. False, with nothing bound, when it has to wait, unless `now` says it cannot.
+  bool Bind(const Texture& texture, bool now = false);
   void Bind(const Mesh& mesh);
   void DropUnused();
 
@@ -49,6 +53,8 @@ class Uploads {
     Copy copy;
   };
 
+  std::optional<size_t> newPixelsLeft_;
+  bool madeAny_ = false;
   std::unordered_map<const void*, Entry<TextureCopy>> textures_;
   std::unordered_map<const void*, Entry<VertexBuffers>> meshes_;
 };
