@@ -4,6 +4,7 @@
 #include "core/events/events_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "home/directors/game_director.h"
 #include "minigames/cake/cake_element.h"
 #include "minigames/cake/cake_manager.h"
 #include "minigames/vfx_spawner.h"
@@ -16,7 +17,12 @@ namespace {
 using Structs::CakePhases;
 
 struct CakeTest : IslandTest {
-  CakeTest() { Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame\nuntil touchable StartPopup/Start"); }
+  CakeTest() {
+    Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame\nuntil touchable StartPopup/Start");
+    EventsManager::OnWatchInterstitialAd.Subscribe(adWatcher, [this](const std::string&, const std::string&) {
+      exitAdsAskedInGame.push_back(GameDirector::instance->currentMinigame != Structs::MiniGames::NoGame);
+    });
+  }
 
   static CakeManager& cake() { return *CakeManager::instance; }
   static Node& OnStand(const char* path) { return cake().portaTartas->At(path); }
@@ -32,6 +38,10 @@ struct CakeTest : IslandTest {
     }
   }
   void Leave() { Play("tap PanelCakeGame/Back\ntap ExitPopup/Leave\nuntil scene 200-WorldParvenne\nwait 3"); }
+
+  // For each ad asked for, whether the game had yet to leave the minigame.
+  std::vector<bool> exitAdsAskedInGame;
+  const Object adWatcher;
 };
 
 TEST_F(CakeTest, AnEggLetGoFliesHomeAndOnlyAnUnbrokenSecondOfShakingMixes) {
@@ -135,6 +145,9 @@ TEST_F(CakeTest, WithNoMicrophoneATapBlows) {
   SkipTo(CakePhases::Blow);
   Play("tap MicrophonePopup/Agree\nwait 15\nexpect visible TapHint\ntap 50%,50%\nexpect cakePhase == 13");
   Play("tap CoinGiftPopup/Take\ntap FinishPopup/Leave\nuntil scene 200-WorldParvenne");
+  // The finish popup asks for the ad before it leaves.
+  EXPECT_EQ(exitAdsAskedInGame, std::vector{true});
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 0);
 }
 
 TEST_F(CakeTest, AMicrophoneThatStopsGivesWayToTheTap) {
@@ -152,6 +165,8 @@ TEST_F(CakeTest, GivingUpIsReportedOnceAndStopsTheMicrophone) {
   Leave();
   EXPECT_FALSE(microphone().IsRecording());
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
+  // The exit popup leaves first, and asks for the ad after.
+  EXPECT_EQ(exitAdsAskedInGame, std::vector{false});
 }
 
 TEST_F(CakeTest, TheSuccessEffectsPoolGrowsWhenItMustAndTakesThemAllBack) {
