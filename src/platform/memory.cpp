@@ -13,4 +13,10 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace bawl::platform

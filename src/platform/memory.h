@@ -6,4 +6,8 @@ namespace bawl::platform {
 // more memory, and the game ends up holding some fifty megabytes that it does not use.
 void ReturnLargeBlocksWhenFreed();
 
+// Gives the system back the free pages between the blocks still in use, which only the top of the heap returns by
+// itself. Meant for after much has been freed at once, as when a scene goes.
+void ReturnFreeMemory();
+
 }  // namespace bawl::platform

@@ -11,11 +11,13 @@
 #include "app/world/panel_video.h"
 #include "app/world/world_controller.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
 #include "home/dresser/panel_dresser.h"
+#include "platform/memory.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bawl {
@@ -155,6 +157,11 @@ Routine SceneLoader::UnloadAndRelease(std::string scene) {
   // Its objects hold their assets until their memory goes, at the end of the frame.
   co_await NextFrame();
   resources().ReleaseUnused();
+  // Panels that the menu keeps but the last scene never showed give back their pictures until they are shown again.
+  engine().renderer().ReleaseUndrawn();
+  // The device lets go of the pictures of unused textures when the next frame begins.
+  co_await NextFrame();
+  platform::ReturnFreeMemory();
 }
 
 Routine SceneLoader::Settle() {

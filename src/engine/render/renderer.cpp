@@ -34,6 +34,10 @@ void Renderer::Finish() {
   if (pipeline_) glFinish();
 }
 
+void Renderer::ReleaseUndrawn() {
+  if (pipeline_) pipeline_->DropUndrawnPictures();
+}
+
 Image Renderer::CaptureScreen() {
   gl::Pipeline& pipeline = BeginFrame();
   const gl::Framebuffer& picture = pipeline.Offscreen(window_.Size());

@@ -191,6 +191,31 @@ TEST_F(RendererTest, OverlaysDrawOnTopAndTargetsCanBeShown) {
   EXPECT_EQ(ColorAt(4, 4), kBlue);
 }
 
+TEST_F(RendererTest, PicturesReleasedWhileUndrawnComeBackWhenShownAgain) {
+  auto& decoded = stage->AddChild("Decoded", {-2, 2, 0}).Add<SpriteRenderer>();
+  decoded.texture = Texture::FromFile(Image(4, 4, kRed).EncodePng());
+  decoded.size = Vec2(4);
+  auto& written = stage->AddChild("Written", {2, 2, 0}).Add<SpriteRenderer>();
+  written.texture = Texture::FromFile(Image(4, 4, kRed).EncodePng());
+  written.texture->Write(0, 0, Image(4, 4, kGreen));
+  written.size = Vec2(4);
+  // What a camera draws into lives only on the device, so it stays even when the camera has stopped.
+  Camera& filming = AddCamera(kGreen);
+  filming.cullingMask = 0;
+  filming.targetTexture = std::make_shared<Texture>(Image(16, 16));
+  MeshRenderer& monitor = AddTile({0, -3, 0}, Unlit(kWhite));
+  monitor.material().SetTexture("_MainTex", filming.targetTexture);
+  EXPECT_EQ(ColorAt(-2, 2), kRed);
+  filming.SetEnabled(false);
+
+  // The first keeps what the last frame drew; the second finds nothing drawn since.
+  engine().renderer().ReleaseUndrawn();
+  engine().renderer().ReleaseUndrawn();
+  EXPECT_EQ(ColorAt(-2, 2), kRed);
+  EXPECT_EQ(ColorAt(2, 2), kGreen);
+  EXPECT_EQ(ColorAt(0, -3), kGreen);
+}
+
 TEST_F(RendererTest, MasksAndClipsNestAndEnd) {
   stage->Add<Sketch>([](DrawList& list) {
     const auto fill = [&](Vec2 min, Vec2 max, Color color) { list.AddQuad(min, max, {0, 0}, {1, 1}, color); };

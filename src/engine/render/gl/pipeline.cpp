@@ -117,7 +117,7 @@ Pipeline::Buffers& Pipeline::BuffersFor(IVec2 size) {
 void Pipeline::DrawIntoTexture(const Camera& camera) {
   const IVec2 size = camera.targetTexture->size();
   DrawCamera(camera, {Offscreen(size).name(), size});
-  device_.uploads().Bind(*camera.targetTexture, true);
+  device_.uploads().BindTarget(*camera.targetTexture);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
 }
 

@@ -34,6 +34,7 @@ bool Uploads::Bind(const Texture& texture, bool now) {
   auto [entry, isNew] = textures_.try_emplace(texture.identity().get());
   if (isNew) entry->second.identity = texture.identity();
   TextureCopy& copy = entry->second.copy;
+  copy.drawnIn = period_;
   if (copy.size != texture.size() && newPixelsLeft_) {
     const auto pixels = static_cast<size_t>(texture.width()) * texture.height();
     if (!now && madeAny_ && pixels > *newPixelsLeft_) return false;
@@ -59,6 +60,11 @@ bool Uploads::Bind(const Texture& texture, bool now) {
   return true;
 }
 
+void Uploads::BindTarget(const Texture& texture) {
+  Bind(texture, true);
+  textures_.at(texture.identity().get()).copy.drawnInto = true;
+}
+
 void Uploads::Bind(const Mesh& mesh) {
   auto [entry, isNew] = meshes_.try_emplace(mesh.identity().get());
   if (!isNew) return glBindVertexArray(entry->second.copy.array);
@@ -75,6 +81,14 @@ void Uploads::DropUnused() {
   const auto expired = [](const auto& entry) { return entry.second.identity.expired(); };
   std::erase_if(textures_, expired);
   std::erase_if(meshes_, expired);
+}
+
+void Uploads::DropUndrawn() {
+  std::erase_if(textures_, [this](const auto& entry) {
+    const TextureCopy& copy = entry.second.copy;
+    return copy.drawnIn != period_ && !copy.drawnInto;
+  });
+  ++period_;
 }
 
 }  // namespace bawl::gl

@@ -37,13 +37,20 @@ class Uploads {
   void LimitNewPixels(std::optional<size_t> pixels);
   // Binds the texture to the active unit. False, with nothing bound, when it has to wait, unless `now` says it cannot.
   bool Bind(const Texture& texture, bool now = false);
+  // Binds a texture that the device is about to draw into, whose copy is then the only one of its pixels.
+  void BindTarget(const Texture& texture);
   void Bind(const Mesh& mesh);
   void DropUnused();
+  // Drops the copies of textures that have not been drawn since the last call, which the texture can give again. A
+  // panel that is kept but not shown then holds its pixels once, or only its file, instead of twice.
+  void DropUndrawn();
 
  private:
   struct TextureCopy {
     TextureHandle name;
     IVec2 size{-1};
+    unsigned drawnIn = 0;  // The last period between calls of DropUndrawn in which it was bound.
+    bool drawnInto = false;
   };
 
   // Holding the identity weakly keeps its address from being used again.
@@ -55,6 +62,7 @@ class Uploads {
 
   std::optional<size_t> newPixelsLeft_;
   bool madeAny_ = false;
+  unsigned period_ = 0;
   std::unordered_map<const void*, Entry<TextureCopy>> textures_;
   std::unordered_map<const void*, Entry<VertexBuffers>> meshes_;
 };
