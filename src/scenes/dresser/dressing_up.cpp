@@ -24,8 +24,11 @@ using Structs::CategoryTypes;
 constexpr std::array kTabPictures{"CostumePimbra000", "Body001",      "Top001",        "Shoes001",
                                   "GlassesHeart001",  "LH_MetalWand", "icon_backdrop", "PimbraButton"};
 constexpr int kHouseTabs = 6;
-constexpr float kSheetWidth = 770;
 constexpr float kCell = 212;
+constexpr float kCellGap = 6;
+// A child's finger needs a tab of this size. The rail takes a second column rather than shrink them.
+constexpr float kTabSize = 166;
+constexpr float kRailHeight = 1056;
 
 SpritePtr SpriteNamed(const Component& user, const std::string& name) { return user.resources().Load<Sprite>(name); }
 
@@ -66,16 +69,23 @@ ItemUI& Cell(Node& grid) {
   return cell;
 }
 
-// The sheet of cells down the right of the screen, `headroom` short of the top, with the tabs along its left edge.
-void AddShelves(Node& screen, Dresser& dresser, int tabs, float headroom) {
-  const float tabSize = std::min(166.0f, 1056.0f / tabs);
-  Node& sheet = Frame(screen, "Shelves", Between(kBottomRight, kTopRight, {-kSheetWidth - 8, 8, 8, headroom}));
-  dresser.grid = ScrollingGrid(sheet, "Grid", Fill({50, 50, 50, 84}), Direction::Vertical, Vec2(kCell), 6);
-  dresser.title = Ribbon(sheet, "", 640, -20);
+// The sheet of cells down the right of the screen, `cellsAcross` wide and `headroom` short of the top, with the tabs
+// along its left edge in as many columns as they need.
+void AddShelves(Node& screen, Dresser& dresser, int tabs, int cellsAcross, float headroom) {
+  constexpr float kSheetRim = 50, kSheetSlack = 22;
+  const float sheetWidth = cellsAcross * (kCell + kCellGap) - kCellGap + 2 * kSheetRim + kSheetSlack;
+  Node& sheet = Frame(screen, "Shelves", Between(kBottomRight, kTopRight, {-sheetWidth - 8, 8, 8, headroom}));
+  dresser.grid = ScrollingGrid(sheet, "Grid", Fill({kSheetRim, kSheetRim, kSheetRim, 84}), Direction::Vertical,
+                               Vec2(kCell), kCellGap);
+  dresser.title = Ribbon(sheet, "", std::min(640.0f, sheetWidth - 60), -20);
 
-  Node& rail = Column(screen, "Tabs", At(kMiddleRight, {-kSheetWidth - tabSize / 2 + 4, 0}, {tabSize, 1060}), 0);
+  const int perColumn = static_cast<int>(kRailHeight / kTabSize);
+  const int columns = (tabs + perColumn - 1) / perColumn;
+  const Vec2 rail(columns * kTabSize, kRailHeight);
+  Node& tabGrid =
+      Grid(screen, "Tabs", At(kMiddleRight, {-sheetWidth - rail.x / 2 + 4, 0}, rail), Vec2(kTabSize), columns, 0);
   for (int i = 0; i < tabs; ++i) {
-    dresser.categories.push_back(Tab(rail, CategoryTypes(i), tabSize));
+    dresser.categories.push_back(Tab(tabGrid, CategoryTypes(i), kTabSize));
     while (dresser.items.size() < CountOf(CategoryTypes(i)))
       dresser.items.push_back(Cell(dresser.grid->content->node()));
   }
@@ -126,7 +136,7 @@ void dressing::HouseDresser(Node& root) {
   panel.controls = FadingGroup(root, "Controls");
   Node& screen = SafeArea(panel.controls->node());
   panel.panelInventory = UiRect::Of(Group(screen, "Inventory"));
-  AddShelves(panel.panelInventory->node(), panel, kHouseTabs, 196);
+  AddShelves(panel.panelInventory->node(), panel, kHouseTabs, 3, 196);
   panel.panelBottom = UiRect::Of(AddBottomBar(screen, panel));
   OnClick(BackButton(screen), panel, &PanelDresser::HideUI);
   AddCoinCounter(screen);
@@ -139,7 +149,8 @@ void dressing::BoothDresser(Node& root) {
   // Gone at once, so that no photo can catch it fading.
   panel.typeHide = PanelTransitions::TypeTransitions::None;
   Node& screen = SafeArea(root);
-  AddShelves(screen, panel, kTabPictures.size(), 140);
+  // What it shows is only what is owned, so two cells across leave room for two columns of tabs beside the doll.
+  AddShelves(screen, panel, kTabPictures.size(), 2, 140);
   AddBottomBar(screen, panel);
   panel.closeButton = OnClick(BackButton(screen, "icon_home"), panel, &PanelDresserPhotos::ExitSession).node();
 }

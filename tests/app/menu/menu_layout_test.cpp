@@ -20,6 +20,8 @@ namespace bawl {
 namespace {
 
 constexpr float kSmallestTarget = 110;
+// What a child taps to find things, such as a dresser's tabs, gets a whole finger.
+constexpr float kChildsTarget = 150;
 constexpr float kSmallestText = 30;
 
 void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
@@ -48,6 +50,10 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
     const Vec2 size = handler->rect().size();
     EXPECT_TRUE(screen.Contains(area.min + 1.0f) && screen.Contains(area.max - 1.0f)) << handler->node().Path();
     EXPECT_GE(std::min(size.x, size.y), kSmallestTarget) << handler->node().Path();
+  }
+  for (const CategoryUI* tab : panel.GetAllBelow<CategoryUI>()) {
+    const Vec2 size = UiRect::Of(tab->node()).size();
+    EXPECT_GE(std::min(size.x, size.y), kChildsTarget) << tab->node().Path();
   }
   panel.Destroy();
 }
