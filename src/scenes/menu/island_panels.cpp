@@ -24,15 +24,19 @@ struct MapIsland {
   const char* name;
   const char* sprite;
   Tint tint;
-  Vec2 position;
+  // Its middle, and the ship's place off it, as shares of the screen from its bottom left.
+  Vec2 middle;
   Vec2 mooring;
 };
 
 const std::array<MapIsland, 3> kMapIslands{{
-    {Worlds::WorldParvenne, "Meadow", "map_meadow", Tint::Green, {-540, -70}, {-250, -300}},
-    {Worlds::OrbelWorld, "Snow", "map_snow", Tint::Purple, {0, 190}, {0, -250}},
-    {Worlds::WenlooWorld, "Tropical", "map_tropical", Tint::Orange, {540, -70}, {250, -300}},
+    {Worlds::WorldParvenne, "Meadow", "map_meadow", Tint::Green, {0.2f, 0.4f}, {0.37f, 0.22f}},
+    {Worlds::OrbelWorld, "Snow", "map_snow", Tint::Purple, {0.5f, 0.7f}, {0.5f, 0.27f}},
+    {Worlds::WenlooWorld, "Tropical", "map_tropical", Tint::Orange, {0.8f, 0.4f}, {0.63f, 0.22f}},
 }};
+// The share of the screen that each island may fill: they spread over a wide screen and grow into a tall one.
+const Vec2 kIslandRoom{0.37f, 0.5f};
+constexpr float kIslandAspect = 580.0f / 476;
 
 void AddArrow(Node& screen, PanelMain& panel, std::string name, int direction) {
   const Vec2 edge = direction < 0 ? kMiddleLeft : kMiddleRight;
@@ -95,14 +99,18 @@ void WorldMap(Node& root) {
 
   float beat = 0;
   for (const MapIsland& island : kMapIslands) {
-    Node& spot = Group(root, std::string(island.name) + "Spot", At(island.position, {580, 476}));
+    const std::string name = island.name;
+    Node& room =
+        Group(root, name + "Room", Between(island.middle - kIslandRoom / 2.0f, island.middle + kIslandRoom / 2.0f));
+    Node& spot = Group(room, name + "Spot");
+    spot.Add<AspectFitter>(AspectFitter::Mode::FitInParent, kIslandAspect);
     spot.Add<PopIn>(0.0f, beat / 3);
-    FlexibleUIButton& button = PictureButton(spot, island.name, island.sprite, Fill());
+    FlexibleUIButton& button = PictureButton(spot, name, island.sprite, Fill());
     OnClick(button, panel, [&panel, world = island.world] { panel.OnClickWorldAnim(ToInt(world)); });
     Alive(button, {.bob = {0, 8}, .period = 3.6f, .phase = beat});
     Node& plate =
         Picture(button.node(), "Plate", Tinted("pill", island.tint), At(kBottomCenter, {0, 20}, {400, 112})).node();
-    Words(plate, std::string("World") + island.name, TextStyle::Caption, Fill({36, 28, 36, 18})).format.fontSize = 44;
+    Words(plate, "World" + name, TextStyle::Caption, Fill({36, 28, 36, 18})).format.fontSize = 44;
     beat += 0.3f;
   }
 
