@@ -16,8 +16,10 @@ namespace {
 
 using namespace widgets;
 
-const Vec2 kScreenSize{1280, 720};
-const Vec2 kScreenMiddle{0, 84};
+// The screen and the desk of controls below it share the height, with room to spare under the desk.
+const Vec2 kScreenSize{1216, 684};
+const Vec2 kScreenMiddle{0, 100};
+constexpr float kDeskHeight = 190, kDeskClearance = 28;
 const Color kDark = Rgb(0x3B2660);
 
 std::shared_ptr<Texture> DarkScreen() { return std::make_shared<Texture>(Image(1, 1, kDark)); }
@@ -53,7 +55,7 @@ void Audience(Node& hall) {
 void Controls(Node& hall, S3VideoController& player) {
   Node& panel = Group(hall, "Controls");
   player.titleText = Ribbon(Group(panel, "Marquee", At(kScreenMiddle, kScreenSize + Vec2(0, 60))), "", 900);
-  Node& controls = Group(panel, "Desk", At(kBottomCenter, {0, 96}, {1660, 190}));
+  Node& controls = Group(panel, "Desk", At(kBottomCenter, {0, kDeskClearance + kDeskHeight / 2}, {1660, kDeskHeight}));
   Picture(controls, "Tray", "theatre_tray", Fill({0, 6, 0, 6}));
   const auto button = [&](const char* name, const char* icon, Tint tint, float x, float size) -> FlexibleUIButton& {
     FlexibleUIButton& round = RoundButton(controls, name, icon, tint, At(kMiddleLeft, {x, 0}, size));
