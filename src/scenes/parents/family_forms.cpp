@@ -38,8 +38,7 @@ Node& PrivacyPolicy(Node& parent, Component& owner) {
 
 PanelChildList& ChildList(Node& parent, const Placement& place) {
   auto& list = Sheet<PanelChildList>(parent, "ChildList");
-  UiRect::Of(list.node()).Place(place);
-  Node& row = Row(list.node(), "Slots", Fill(), 10);
+  Node& row = Row(list.node(), "Slots", place, 10);
   for (int i = 0; i < kChildSlots; ++i) list.childrenButtons.push_back(ChildSlot(row));
   return list;
 }

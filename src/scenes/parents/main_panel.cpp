@@ -39,10 +39,18 @@ PanelBuyBabies& Shops(Node& parent) {
   return panel;
 }
 
-// It drops from its button, which stays in reach to put it away again.
+// It drops from its button, which stays in reach to put it away again, over a page that dims, so that it plainly lies
+// on top of whatever it covers. A tap on the page puts it away too.
 PanelChildList& ChildrenDrawer(Node& screen) {
-  PanelChildList& list = ChildList(screen, At(kTopRight, {-630, -370}, {1220, 390}));
-  Frame(list.node(), "Frame", Fill()).SetSiblingIndex(0);
+  const Placement place = At(kTopCenter, {0, -380}, {1560, 400});
+  PanelChildList& list = ChildList(screen, place);
+  Frame(list.node(), "Frame", place).SetSiblingIndex(0);
+  Node& shade = Shade(list.node()).node();
+  shade.SetSiblingIndex(0);
+  auto& page = shade.Add<FlexibleUIButton>();
+  page.pressed = Vec3(1);
+  page.soundTapType = UITools::SoundTapType::UIBack;
+  OnClick(page, list, [&list] { list.Hide(); });
   return list;
 }
 
@@ -59,9 +67,9 @@ PanelParentsMain& MainPanel(Node& parent) {
   Node& screen = SafeArea(root);
   OnClick(RoundButton(screen, "Home", "icon_home", Tint::Pink, At(kTopLeft, {110, -100}, 160)), panel,
           &PanelParentsMain::OnClickHome);
+  panel.panelChildList = ChildrenDrawer(screen);
   OnClick(RoundButton(screen, "Children", "icon_parents", Tint::Blue, At(kTopRight, {-110, -100}, 160)), panel,
           &PanelParentsMain::OnClickChildren);
-  panel.panelChildList = ChildrenDrawer(screen);
   panel.panelChildSelection = PosterOrder(root);
   panel.panelEmailSent = PosterReceipt(root);
   return panel;

@@ -24,7 +24,7 @@ Panel& Sheet(Node& parent, std::string name) {
   return panel;
 }
 
-// Needs 1080 x 260.
+// The slots need 1080 x 260 at `place`; the list itself covers its parent.
 PanelChildList& ChildList(Node& parent, const Placement& place);
 PanelRegister& Registration(Node& parent);
 PanelCreateChild& ChildForm(Node& parent);
