@@ -48,9 +48,10 @@ void PetPopup(Popups& popups, Node& popup) {
 
 // It keeps to one side and dims nothing, so that the child can admire what they made.
 void FinishPopup(Popups& popups, Node& popup) {
-  Node& window = Frame(SafeArea(popup), "Window", At(kMiddleLeft, {330, -90}, {580, 620}));
+  // Off to the side, clear of the cake; a long title widens its ribbon only as far as the screen's edge.
+  Node& window = Frame(SafeArea(popup), "Window", At(kMiddleLeft, {360, -90}, {600, 620}));
   window.Add<PopIn>(0.5f);
-  Ribbon(window, "MinigameWellDone", 560);
+  Ribbon(window, "MinigameWellDone", 560, 50);
   Glory(window, At({-70, 90}, 300));
   Alive(Picture(window, "Coin", "icon_coin", At({-70, 90}, 170)), {.rock = 7});
   popups.coinsText = Text(window, "Coins", TextStyle::Title, At({115, 90}, {190, 150}));

@@ -39,11 +39,13 @@ void CheckPanel(Engine& engine, Canvas& canvas, void (*plan)(Node&)) {
 
   for (Label* label : panel.GetAllBelow<Label>())
     EXPECT_TRUE(label->text().empty() || label->Fits()) << label->node().Path();
-  // A title keeps its full size: its ribbon has room to grow.
+  const Rect screen{{0, 0}, engine.ScreenSize()};
+  // A title keeps its full size: its ribbon has room to grow, and does so without leaving the screen.
   for (const WidthForLabel* ribbon : panel.GetAllBelow<WidthForLabel>()) {
     EXPECT_LE(ribbon->label->Measure().x + ribbon->padding, ribbon->rect().size().x + 1) << ribbon->node().Path();
+    const Rect area = ribbon->rect().WorldRect();
+    EXPECT_TRUE(screen.Contains(area.min + 1.0f) && screen.Contains(area.max - 1.0f)) << ribbon->node().Path();
   }
-  const Rect screen{{0, 0}, engine.ScreenSize()};
   for (const PointerHandler* handler : panel.GetAllBelow<PointerHandler>()) {
     if (handler->node().parent()->GetAbove<ScrollView>()) continue;  // Most of what scrolls is off screen.
     const Rect area = handler->rect().WorldRect();
