@@ -82,11 +82,13 @@ void Slides(Node& root) {
   auto& panel = MakePanel<PanelTutorial>(root, WhenHidden::Destroy);
   Backdrop(root, "Sky", "backdrop_clouds");
   panel.horizontalScroll = Pager(root, "Pages", Fill(), kSlides.size());
-  Node& dots = Row(root, "Dots", At({0, -452}, {800, 112}), 0);
+  // A small dot, with a whole finger's room around it.
+  constexpr float kDotTarget = 150;
+  Node& dots = Row(root, "Dots", At({0, -455}, {kSlides.size() * kDotTarget, kDotTarget}), 0);
   for (int i = 0; i < std::ssize(kSlides); ++i) {
     panel.panels.emplace_back(SlidePage(panel.horizontalScroll->content->node(), i));
     FlexibleUIButton& dot =
-        OnClick(PictureButton(dots, "Dot", "", At({0, 0}, 112)), panel, [&panel, i] { panel.OnClickPage(i); });
+        OnClick(PictureButton(dots, "Dot", "", At({0, 0}, kDotTarget)), panel, [&panel, i] { panel.OnClickPage(i); });
     panel.buttons.emplace_back(Picture(dot.node(), "Icon", "CircleEmpty", At({0, 0}, 76)));
   }
 
