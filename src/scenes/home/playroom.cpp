@@ -32,7 +32,8 @@ void AddWardrobe(const Room& room) {
 void AddFeeding(const Room& room) {
   auto& feeding = room.Marker("Feeding", {}).Add<FeedController>();
   feeding.character = room.house.director.character;
-  feeding.feedCamera = room.Shot("FeedingView", {-0.35f, 1.15f, -3.2f}, {0.8f, 0.6f, 0.75f});
+  // Far enough back that the whole doll, and the pet beside her, stand above the tray of food on a wide screen.
+  feeding.feedCamera = room.Shot("FeedingView", {-0.45f, 1.15f, -3.6f}, {0.8f, 0.5f, 0.75f});
   room.Point(Activities::Food, {0.8f, 0, 0.75f}, 1, *feeding.feedCamera);
   room.house.director.feedController = feeding;
 }
