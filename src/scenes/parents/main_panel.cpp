@@ -39,11 +39,11 @@ PanelBuyBabies& Shops(Node& parent) {
   return panel;
 }
 
-// It drops from its button, which stays in reach to put it away again, over a page that dims, so that it plainly lies
-// on top of whatever it covers. A tap on the page puts it away too.
-PanelChildList& ChildrenDrawer(Node& screen) {
+// It drops across the top of the page, which dims, so that it plainly lies over whatever it covers. A tap on the page
+// puts it away, as does its button, which stays in reach above the shade.
+PanelChildList& ChildrenDrawer(Node& root) {
   const Placement place = At(kTopCenter, {0, -380}, {1560, 400});
-  PanelChildList& list = ChildList(screen, place);
+  PanelChildList& list = ChildList(root, place);
   Frame(list.node(), "Frame", place).SetSiblingIndex(0);
   Node& shade = Shade(list.node()).node();
   shade.SetSiblingIndex(0);
@@ -64,10 +64,10 @@ PanelParentsMain& MainPanel(Node& parent) {
   panel.postersButtonText = Tab(panel, "Posters", "icon_poster", -250, &PanelParentsMain::OnClickPosters);
   panel.buyBabiesButtonText = Tab(panel, "Shops", "icon_gift", 250, &PanelParentsMain::OnClickBuyBabies);
 
+  panel.panelChildList = ChildrenDrawer(root);
   Node& screen = SafeArea(root);
   OnClick(RoundButton(screen, "Home", "icon_home", Tint::Pink, At(kTopLeft, {110, -100}, 160)), panel,
           &PanelParentsMain::OnClickHome);
-  panel.panelChildList = ChildrenDrawer(screen);
   OnClick(RoundButton(screen, "Children", "icon_parents", Tint::Blue, At(kTopRight, {-110, -100}, 160)), panel,
           &PanelParentsMain::OnClickChildren);
   panel.panelChildSelection = PosterOrder(root);
