@@ -30,12 +30,12 @@ struct MapIsland {
 };
 
 const std::array<MapIsland, 3> kMapIslands{{
-    {Worlds::WorldParvenne, "Meadow", "map_meadow", Tint::Green, {0.2f, 0.4f}, {0.37f, 0.22f}},
+    {Worlds::WorldParvenne, "Meadow", "map_meadow", Tint::Green, {0.21f, 0.38f}, {0.37f, 0.2f}},
     {Worlds::OrbelWorld, "Snow", "map_snow", Tint::Purple, {0.5f, 0.7f}, {0.5f, 0.27f}},
-    {Worlds::WenlooWorld, "Tropical", "map_tropical", Tint::Orange, {0.8f, 0.4f}, {0.63f, 0.22f}},
+    {Worlds::WenlooWorld, "Tropical", "map_tropical", Tint::Orange, {0.79f, 0.38f}, {0.63f, 0.2f}},
 }};
 // The share of the screen that each island may fill: they spread over a wide screen and grow into a tall one.
-const Vec2 kIslandRoom{0.37f, 0.5f};
+const Vec2 kIslandRoom{0.39f, 0.5f};
 constexpr float kIslandAspect = 580.0f / 476;
 
 void AddArrow(Node& screen, PanelMain& panel, std::string name, int direction) {
