@@ -38,7 +38,7 @@ Piece Skeleton();
 // A model of one shape that bends with the skeleton.
 Piece OnSkeleton(const std::string& name, Shape shape);
 // The shape with what each of the last five joints carries in a finish of its own, a copy of the one it had, so that
-// it becomes a section of the mesh by itself. The copies come after the shape's own finishes, in the order of Joint.
+// it becomes a section of the mesh by itself. The copies come after the shape's own finishes.
 Shape PartsApart(Shape shape);
 
 // Ties a shape in the figure's space to a joint.
