@@ -120,7 +120,7 @@ void BabySkinManager::PutOnCostume(const BabyInfo& record) {
   MaterialList materials = LoadMaterials(resources(), worn.materials);
   if (skin == Babies::Brimmory && covered && materials.size() > 1) materials[1] = nullptr;  // Leaves off her scarf.
   // The sections of the costume's finishes come first, each in its own material; after them, each part that may be
-  // left off is a section of its own, in the first. A section with no material is not drawn at all.
+  // left off is a section of its own, drawn in the first material. A section with no material is not drawn at all.
   const std::shared_ptr<Material> outfit = materials.empty() ? nullptr : materials.front();
   materials.resize(mesh->sections().size());
   for (size_t section = 0; section < materials.size(); ++section) {
