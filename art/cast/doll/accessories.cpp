@@ -53,11 +53,19 @@ Shape Bowtie(float size, Motif knot) {
              .With(Glossy());
 }
 
+// How high a necklace lies round the base of the neck: low in front, where the chin comes down as the head nods, over
+// the shoulders at the sides, and under the back of the head, where neither jaw nor nape reaches as it turns.
+float NeckHeight(float degrees) {
+  constexpr float kFront = .505f, kBack = .575f, kShoulders = .0265f;
+  const float front = .5f + .5f * Clock(degrees).y, side = Clock(degrees).x;
+  return glm::mix(kBack, kFront, front * front) + kShoulders * side * side;
+}
+
 Shape Strung(int count, const std::function<Shape(int)>& bead) {
   Shape beads;
   for (int i = 0; i < count; ++i) {
-    const float degrees = 360.0f * i / count, front = .5f + .5f * Clock(degrees).y;
-    beads += OnTorso(bead(i), degrees, glm::mix(.61f, .505f, front * front), kNeckLift);
+    const float degrees = 360.0f * i / count;
+    beads += OnTorso(bead(i), degrees, NeckHeight(degrees), kNeckLift);
   }
   return beads;
 }
@@ -66,11 +74,25 @@ Shape Beads() {
   return Strung(22, [](int i) { return Ball(.022f).Paint(i % 2 ? kTrim : kMain); }).With(Glossy());
 }
 
+// The head is wider than the neck and turns and nods over it, so a lei's flowers lie on the chest in an arc, below
+// the chin's reach, and only a cord of small beads goes round under the jaw and the back of the head.
 Shape Lei(Motif between) {
+  constexpr int kFlowers = 5, kCordBeads = 15;
+  constexpr float kArc = 60, kFlower = .045f, kFront = .5f, kArcRise = .03f;
+  constexpr float kCordLift = .028f, kCordBead = .012f;
   const Detail coarse(0.7f);
-  return Strung(10, [&](int i) {
-    return Emblem(i % 2 ? between : Motif::Flower, .052f, i % 2 ? kTrim : kMain).At(0, 0, i % 2 * .008f);
-  });
+  Shape lei;
+  for (int i = 0; i < kFlowers; ++i) {
+    const float along = 2.0f * i / (kFlowers - 1) - 1, degrees = kArc * along;
+    const Motif motif = i % 2 ? between : Motif::Flower;
+    lei += OnTorso(Emblem(motif, kFlower, i % 2 ? kTrim : kMain).At(0, 0, i % 2 * .006f), degrees,
+                   kFront + kArcRise * along * along, kNeckLift);
+  }
+  for (int i = 0; i < kCordBeads; ++i) {
+    const float degrees = glm::mix(kArc + 18, 360 - kArc - 18, i / (kCordBeads - 1.0f));
+    lei += OnTorso(Ball(kCordBead).Paint(kTrim), degrees, NeckHeight(degrees), kCordLift);
+  }
+  return lei;
 }
 
 Shape Pendant(Motif charm) {

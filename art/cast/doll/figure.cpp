@@ -1,5 +1,7 @@
 #include "art/cast/doll/figure.h"
 
+#include <map>
+
 #include "art/kit/occlusion.h"
 #include "art/kit/shapes.h"
 
@@ -44,6 +46,26 @@ Piece OnSkeleton(const std::string& name, Shape shape) {
   Piece model = Skeleton();
   model.Attach({name, std::move(shape)}).joints = kJointNames;
   return model;
+}
+
+Shape PartsApart(Shape shape) {
+  // Sections left undrawn split the rest into more draw calls, unless they come last. Whenever the skirt gives way so
+  // does the bib, and the hat does on every doll but the one whose cut it is, so these come last.
+  constexpr Joint kOrder[] = {Joint::SlipperL, Joint::SlipperR, Joint::Skirt, Joint::Bib, Joint::Headwear};
+  if (shape.finishes.empty()) shape.finishes.push_back(Satin());
+  const size_t own = shape.finishes.size();
+  for (const Joint joint : kOrder) {
+    std::map<uint32_t, uint32_t> copies;
+    for (Shape::Triangle& triangle : shape.triangles) {
+      if (triangle.finish >= own || shape.vertices[triangle.corners[0]].joints[0] != static_cast<uint8_t>(joint)) {
+        continue;
+      }
+      const auto [copy, added] = copies.try_emplace(triangle.finish, static_cast<uint32_t>(shape.finishes.size()));
+      if (added) shape.finishes.push_back(shape.finishes[triangle.finish]);
+      triangle.finish = copy->second;
+    }
+  }
+  return shape;
 }
 
 Shape On(Joint joint, const Shape& shape) {

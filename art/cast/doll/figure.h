@@ -8,7 +8,7 @@
 
 namespace bawl::art {
 
-// The last five carry what the game tucks away, by shrinking the joint, when something else is worn in its place.
+// The last five carry the parts of a costume that the game leaves undrawn when something else is worn in their place.
 enum class Joint : uint8_t {
   Chest,
   Waist,
@@ -37,6 +37,9 @@ inline const Vec3 kRightShoulder{0.135f, 0.535f, 0.01f};
 Piece Skeleton();
 // A model of one shape that bends with the skeleton.
 Piece OnSkeleton(const std::string& name, Shape shape);
+// The shape with what each of the last five joints carries in a finish of its own, a copy of the one it had, so that
+// it becomes a section of the mesh by itself. The copies come after the shape's own finishes.
+Shape PartsApart(Shape shape);
 
 // Ties a shape in the figure's space to a joint.
 Shape On(Joint joint, const Shape& shape);

@@ -16,7 +16,7 @@ constexpr Hex kAzure = 0x40B3EB, kHazel = 0xC8853C, kMoss = 0x5CC46A, kViolet = 
               kWalnut = 0xA05F38, kSlate = 0x8FA8CC;
 // Hair.
 constexpr Hex kChestnut = 0xC47A45, kBlond = 0xFFD878, kFlax = 0xFFEBB8, kGinger = 0xF58A45, kAuburn = 0xB8503F,
-              kBrown = 0x80503A, kCoffee = 0x573638, kRaven = 0x3D3552, kSnow = 0xEAF0FF;
+              kBrown = 0x80503A, kCoffee = 0x573638, kRaven = 0x3D3552, kSnow = 0xEAF0FF, kSea = 0x5B9BEA;
 
 using enum Fringe;
 using enum Hairdo;
@@ -50,10 +50,10 @@ const std::vector<Look> kLooks{
     {"Ismerel", kHoney, kViolet, 0x4FD6CB, Side, Long, 2, Motif::None, kBlush, hats::ShellCrown},
     {"Quaffy", kPeach, kHazel, kBlond, Wisps, Quiff, 0, Motif::None, kSky},
     {"Yolpa", kBronze, kMoss, kCoffee, Curls, Short, 2},
-    {"Vabi", kUmber, kWalnut, kCoffee, Curls, Afro, 1, Motif::Bow, kMint},
+    {"Vabi", kUmber, kAzure, kBlond, Curls, Afro, 1, Motif::Bow, kMint},
     {"Moshka", kIvory, kHazel, kRaven, Straight, Bob, 2, Motif::None, kRed, hats::Headband},
     {"Wrenaby", kSand, kLagoon, kRaven, Straight, Pigtails, 2, Motif::None, kGold},
-    {"Nuki", kHoney, kWalnut, kRaven, Wisps, Buns, 1, Motif::Fish, kOrange},
+    {"Nuki", kHoney, kLagoon, kSea, Wisps, TopKnot, 1, Motif::Fish, kOrange},
     {"Fluvette", kIvory, kAzure, kBlush, Curls, Puffs, 2, Motif::Cloud, kSky},
     {"Dobbelin", kPeach, kSlate, kChestnut, Straight, Short, 0, Motif::None, kRed, hats::Toadstool, true},
     {"Tizbel", kAmber, kLagoon, kOrange, Side, Bunches, 2, Motif::Note, kPlum},

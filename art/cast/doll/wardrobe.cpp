@@ -21,6 +21,7 @@ Piece ModelOf(const Wearable& item) {
   const Detail spare(DetailOf(item.slot));
   Shape shape = Dyeable(item.shape(), item.dyes);
   if (item.wrap) shape += Dyeable(item.wrap()).With(OutfitFinish(item.dyes).Named("Wrap"));
+  if (item.slot == slot::kCostume) shape = PartsApart(std::move(shape));
 
   const bool bends =
       item.slot == slot::kCostume || item.slot == slot::kBody || item.slot == slot::kTop || item.slot == slot::kShoes;

@@ -101,7 +101,8 @@ Creature Elephant() {
   Creature pet = FourLegged({blue, blue, kIce});
   pet.fore.shape = pet.hind.shape = pet.hind.shape.Scale(1.15f, 1, 1.1f);
   pet.skull = RoundHead(blue);
-  pet.features = Tail({{0, -.025f, .13f}, {0, -.06f, .22f}, {0, -.035f, .29f}, {0, .025f, .31f}},
+  // The trunk curls up only at its tip, which stays below the eyes, so that it hides neither seen from one side.
+  pet.features = Tail({{0, -.025f, .13f}, {0, -.06f, .21f}, {0, -.062f, .265f}, {0, -.028f, .3f}},
                       {.042f, .032f, .026f, .028f}, blue) +
                  Cone(.055f, .008f, .11f).Paint(kYellow).At(0, .155f, 0).Turn(0, 0, 14) +
                  Ball(.02f).Paint(kRose).At(0, .27f, 0).Turn(0, 0, 14);

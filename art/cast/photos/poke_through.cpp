@@ -32,6 +32,7 @@ constexpr int kMoments = 6;
 struct Corner {
   Vec3 at;
   int part;
+  bool drawn = true;  // False on a part that the game leaves undrawn.
 };
 
 struct Facet {
@@ -68,6 +69,9 @@ Posed Layout(Node& doll) {
     if (!renderer->node().IsActiveInTree() || !renderer->mesh()) continue;
     const Mesh& mesh = *renderer->mesh();
     const auto first = static_cast<uint32_t>(posed.corners.size());
+    const auto drawn = [&](size_t section) {
+      return section < renderer->sharedMaterials().size() && renderer->sharedMaterials()[section];
+    };
     for (const Vertex& vertex : mesh.vertices()) {
       const std::string name = PartName(*renderer, vertex.joints.x);
       const auto [found, added] = partIds.try_emplace(name, static_cast<int>(partIds.size()));
@@ -76,6 +80,11 @@ Posed Layout(Node& doll) {
         posed.owners.emplace_back(owner, mesh.joints().empty() ? -1 : vertex.joints.x);
       }
       posed.corners.push_back({vertex.position, found->second});
+    }
+    for (size_t section = 0; section < mesh.sections().size(); ++section) {
+      if (drawn(section)) continue;
+      const Mesh::Section& part = mesh.sections()[section];
+      for (uint32_t i = 0; i < part.vertexCount; ++i) posed.corners[first + part.firstVertex + i].drawn = false;
     }
     // Corners at one spot are one, so that the seams of a surface are not taken for its edges.
     std::map<std::tuple<int, int, int>, uint32_t> welded;
@@ -91,6 +100,7 @@ Posed Layout(Node& doll) {
       for (int side = 0; side < 3; ++side) ++edges[edge(indices[i + side], indices[i + (side + 1) % 3])];
     }
     for (size_t i = 0; i < indices.size(); i += 3) {
+      if (!posed.corners[first + indices[i]].drawn) continue;
       Facet facet{{first + indices[i], first + indices[i + 1], first + indices[i + 2]},
                   posed.corners[first + indices[i]].part};
       for (int side = 0; side < 3; ++side) {
@@ -137,8 +147,6 @@ class Grid {
     for (size_t i = 0; i < posed.facets.size(); ++i) {
       Bounds box;
       for (uint32_t corner : posed.facets[i].corners) box.Include(posed.corners[corner].at);
-      // A part tucked away by the game has shrunk to a point.
-      if (glm::length(box.Size()) < 1e-4f) continue;
       const glm::ivec3 low = CellOf(box.min), high = CellOf(box.max);
       for (int x = low.x; x <= high.x; ++x)
         for (int y = low.y; y <= high.y; ++y)
@@ -268,6 +276,7 @@ void Check(Node& doll, const std::string& outfit, std::vector<Finding>& findings
   // The part whose surface each corner is followed against.
   std::vector<int> cover(posed.corners.size(), -1);
   for (size_t i = 0; i < posed.corners.size(); ++i) {
+    if (!posed.corners[i].drawn) continue;
     const Grid::Nearest nearest = atRest.Find(posed.corners[i].at, -1, posed.corners[i].part);
     if (nearest.part >= 0 && !(nearest.height < 0 && rest.closed[nearest.part])) cover[i] = nearest.part;
   }
@@ -287,12 +296,7 @@ void Check(Node& doll, const std::string& outfit, std::vector<Finding>& findings
         for (size_t i = 0; i < posed.corners.size(); ++i) {
           const int part = cover[i];
           if (part < 0) continue;
-          // A part that the game has tucked away, or a corner on one.
           const Mat4& placement = posed.placements[part];
-          if (std::abs(glm::determinant(Mat3(placement))) < 1e-6f ||
-              std::abs(glm::determinant(Mat3(posed.placements[posed.corners[i].part]))) < 1e-6f) {
-            continue;
-          }
           const Vec3 seen = TransformPoint(rest.placements[part] * glm::inverse(placement), posed.corners[i].at);
           const Vec3 from = rest.corners[i].at;
           if (glm::distance(from, seen) < kPoked || glm::distance(from, seen) > kLongest) continue;

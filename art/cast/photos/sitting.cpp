@@ -11,8 +11,6 @@
 namespace bawl::art {
 namespace {
 
-constexpr float kTuckedAway = 1e-3f;
-
 std::shared_ptr<Material> CastMaterial(Node& node, const std::string& path) {
   return node.engine().resources().Load<Material>("materials/cast/" + path + ".json");
 }
@@ -21,6 +19,18 @@ void Show(Node& doll, const std::string& slotName, const std::string& mesh, cons
   const auto dye = CastMaterial(doll, "wear/" + material);
   const auto shape = doll.engine().resources().Load<Mesh>("models/cast/" + mesh + ".glb");
   doll.At(slotName).Add<MeshRenderer>(shape, MaterialList(shape->sections().size(), dye)).skeleton = doll;
+}
+
+// Leaves undrawn what the costume hangs from a joint, as the game does when something else is worn in its place.
+void LeaveOff(Node& doll, const std::string& joint) {
+  auto* costume = doll.At(slot::kCostume).Get<MeshRenderer>();
+  if (!costume) return;
+  MaterialList materials = costume->sharedMaterials();
+  for (size_t section = 0; section < materials.size(); ++section) {
+    const Joint* carrier = costume->mesh()->SoleJoint(section);
+    if (carrier && carrier->name == joint) materials[section] = nullptr;
+  }
+  costume->SetSharedMaterials(std::move(materials));
 }
 
 void Wear(Node& doll, const std::string& name) {
@@ -37,7 +47,7 @@ void Wear(Node& doll, const std::string& name) {
   }
   Show(doll, item->slot, "wear/" + name, name);
   for (const auto& [cover, covered] : kCovers) {
-    if (cover == item->slot) doll.At(covered).SetLocalScale(kTuckedAway);
+    if (cover == item->slot) LeaveOff(doll, covered);
   }
 }
 
@@ -92,7 +102,7 @@ Node& Seat(Node& stage, const Sitter& sitter) {
   Show(doll, "Hair", "hair/" + sitter.doll, sitter.costume);
 
   Wear(doll, sitter.costume);
-  if (!sitter.costume.starts_with("Costume" + sitter.doll)) doll.At("Headwear").SetLocalScale(kTuckedAway);
+  if (!sitter.costume.starts_with("Costume" + sitter.doll)) LeaveOff(doll, "Headwear");
   for (const std::string& extra : sitter.extras) Wear(doll, extra);
   Freeze(doll, sitter.moment);
   return doll;

@@ -1,9 +1,9 @@
 // What a dressed doll and a pet cost to draw, counted on the baked models, and a bake that fails when one is over.
 //
 // For each doll, every costume that the game data lets her wear is tried with every other slot filled by its heaviest
-// piece and the costume's add-ons on, which is the worst that a child can dress her in. A costume's parts that other
-// garments cover are shrunk to a point by the game, so they are drawn but cost only their corners and are never seen:
-// both figures are reported, and the budget is of those seen.
+// piece, or left empty where that shows more of the costume, and the costume's add-ons on: the worst that a child can
+// dress her in. A costume's parts that other garments cover, and its hat on another doll, are sections of its mesh that
+// the game leaves undrawn, and cost nothing.
 
 #include <fmt/format.h>
 
@@ -20,32 +20,20 @@ namespace {
 constexpr int kDollBudget = 22000, kPetBudget = 8000;
 const std::string kGameData = "data/game_info.json";
 
-// Triangles, all of them and those on a joint that the game may tuck away.
-struct Count {
-  int drawn = 0, tucked = 0;
-
-  Count& operator+=(const Count& other) {
-    drawn += other.drawn, tucked += other.tucked;
-    return *this;
-  }
-  friend Count operator+(Count a, const Count& b) { return a += b; }
-  int seen() const { return drawn - tucked; }
-};
-
 class Counter {
  public:
   explicit Counter(Resources& resources) : resources_(resources) {}
 
-  // The whole model, or only its piece of that name.
-  Count Of(const std::string& model, const std::string& piece = {}, const std::vector<std::string>& tuckable = {}) {
-    Count count;
+  // The triangles drawn of the whole model, or only of its piece of that name, with the sections that hang from the
+  // joints `leftOff` alone not drawn.
+  int Of(const std::string& model, const std::string& piece = {}, const std::vector<std::string>& leftOff = {}) {
+    int count = 0;
     for (const ModelAsset::Shape& shape : resources_.Load<ModelAsset>("models/" + model + ".glb")->shapes()) {
       if (!piece.empty() && shape.mesh->name() != piece) continue;
       const Mesh& mesh = *shape.mesh;
-      for (size_t corner = 0; corner < mesh.indices().size(); corner += 3) {
-        const auto joint = mesh.vertices()[mesh.indices()[corner]].joints.x;
-        const bool tucks = !mesh.joints().empty() && std::ranges::count(tuckable, mesh.joints()[joint].name) > 0;
-        count += {1, tucks ? 1 : 0};
+      for (size_t section = 0; section < mesh.sections().size(); ++section) {
+        const Joint* joint = mesh.SoleJoint(section);
+        if (!joint || std::ranges::count(leftOff, joint->name) == 0) count += mesh.sections()[section].indexCount / 3;
       }
     }
     return count;
@@ -56,32 +44,42 @@ class Counter {
 };
 
 struct Outfit {
-  std::string doll, costume;
-  Count count;
+  std::string doll, costume, over;
+  int count = 0;
 };
+
+// The garments that a costume's parts give way to, and those parts.
+struct Cover {
+  const char* table;
+  std::vector<std::string> joints;
+};
+const Cover kCovers[] = {{"bodies", {"Bib", "Skirt"}}, {"tops", {"Bib"}}, {"shoes", {"SlipperL", "SlipperR"}}};
 
 void CountDolls(Oven& oven, Counter& counter, std::string& report) {
   const auto data = nlohmann::json::parse(oven.ReadSource(kGameData));
-  // Every slot but the costume, filled by its heaviest piece.
-  Count extras;
+  // Each slot but the costume, filled by its heaviest piece. The accessories are always worn; the garments that cover
+  // parts of the costume may be worn or not, whichever draws more.
+  std::map<std::string, int> heaviestOf;
+  int accessories = 0;
   report += "Heaviest in each slot:\n";
   for (const char* table : {"bodies", "tops", "shoes", "miscAccesories", "handsAccesories"}) {
     std::map<std::string, std::pair<int, std::string>> heaviest;
     for (const nlohmann::json& item : data.at(table)) {
       const std::string name = item.at("item");
-      const int drawn = counter.Of("cast/wear/" + name).drawn;
+      const int drawn = counter.Of("cast/wear/" + name);
       auto& [most, which] = heaviest[item.value("place", table)];
       if (drawn > most) most = drawn, which = name;
     }
     for (const auto& [place, most] : heaviest) {
       report += fmt::format("  {:<16}{:>7}  {}\n", place, most.first, most.second);
-      extras.drawn += most.first;
+      if (place == table) heaviestOf[table] = most.first;
+      const bool covers = std::ranges::any_of(kCovers, [&](const Cover& cover) { return place == cover.table; });
+      if (!covers) accessories += most.first;
     }
   }
   // The pacifier in her hand or her mouth, which may come on top of all that.
-  const Count pacifier = counter.Of("cast/doll", "DummyMouth");
-  extras += pacifier;
-  const Count bare =
+  accessories += counter.Of("cast/doll", "DummyMouth");
+  const int bare =
       counter.Of("cast/doll", "face") + counter.Of("cast/doll", "LeftHand") + counter.Of("cast/doll", "RightHand");
 
   std::map<std::string, nlohmann::json> costumes;
@@ -89,36 +87,47 @@ void CountDolls(Oven& oven, Counter& counter, std::string& report) {
   std::vector<Outfit> worst;
   for (const nlohmann::json& baby : data.at("babies")) {
     const std::string doll = baby.at("babyName"), base = baby.at("costumeBase");
-    const Count hair = counter.Of("cast/hair/" + doll);
+    const int hair = counter.Of("cast/hair/" + doll);
     Outfit heaviest{doll};
     for (const auto& [name, costume] : costumes) {
       const std::string owner = costume.at("baby");
       if (owner != "All" && owner != doll && name != base) continue;
       const nlohmann::json& cut = owner == "All" ? costumes.at(base) : costume;
-      std::vector<std::string> tuckable{"Bib", "Skirt", "SlipperL", "SlipperR"};
-      if (cut.at("baby") != doll) tuckable.emplace_back("Headwear");
-      Count count = bare + hair + extras + counter.Of("cast/wear/" + cut.at("item").get<std::string>(), {}, tuckable);
+      int addons = 0;
       for (const std::string addon : costume.value("addons", nlohmann::json::array())) {
         for (const std::string& piece :
              addon == "Wings" ? std::vector<std::string>{"WingL", "WingR"} : std::vector<std::string>{addon}) {
-          count += counter.Of("cast/doll", piece);
+          addons += counter.Of("cast/doll", piece);
         }
       }
-      if (count.drawn > heaviest.count.drawn) heaviest = {doll, name, count};
+      // Each choice of the garments that cover parts of the costume: one bit for each.
+      for (unsigned worn = 0; worn < 1u << std::size(kCovers); ++worn) {
+        std::vector<std::string> leftOff;
+        if (cut.at("baby") != doll) leftOff.emplace_back("Headwear");
+        int count = bare + hair + accessories + addons;
+        std::string over;
+        for (size_t i = 0; i < std::size(kCovers); ++i) {
+          if ((worn >> i & 1) == 0) continue;
+          count += heaviestOf.at(kCovers[i].table);
+          leftOff.insert(leftOff.end(), kCovers[i].joints.begin(), kCovers[i].joints.end());
+          over += std::string(over.empty() ? "" : ", ") + kCovers[i].table;
+        }
+        count += counter.Of("cast/wear/" + cut.at("item").get<std::string>(), {}, leftOff);
+        if (count > heaviest.count) heaviest = {doll, name, over.empty() ? "nothing" : over, count};
+      }
     }
     worst.push_back(heaviest);
   }
-  std::ranges::sort(worst, std::greater{}, [](const Outfit& outfit) { return outfit.count.drawn; });
-  report += fmt::format("\nEach doll in her heaviest outfit (budget {}):\n  {:<12}{:>7}{:>7}  costume\n", kDollBudget,
-                        "", "drawn", "seen");
+  std::ranges::sort(worst, std::greater{}, &Outfit::count);
+  report += fmt::format("\nEach doll in her heaviest outfit (budget {}):\n  {:<12}{:>7}  {:<22}under\n", kDollBudget,
+                        "", "drawn", "costume");
   for (const Outfit& outfit : worst) {
-    report +=
-        fmt::format("  {:<12}{:>7}{:>7}  {}\n", outfit.doll, outfit.count.drawn, outfit.count.seen(), outfit.costume);
+    report += fmt::format("  {:<12}{:>7}  {:<22}{}\n", outfit.doll, outfit.count, outfit.costume, outfit.over);
   }
-  const Outfit& seen = *std::ranges::max_element(worst, {}, [](const Outfit& outfit) { return outfit.count.seen(); });
-  if (seen.count.seen() > kDollBudget) {
-    throw std::runtime_error(fmt::format("{} in {} shows {} triangles, over the budget of {}", seen.doll, seen.costume,
-                                         seen.count.seen(), kDollBudget));
+  const Outfit& heaviest = worst.front();
+  if (heaviest.count > kDollBudget) {
+    throw std::runtime_error(fmt::format("{} in {} draws {} triangles, over the budget of {}", heaviest.doll,
+                                         heaviest.costume, heaviest.count, kDollBudget));
   }
 }
 
@@ -127,9 +136,9 @@ void CountPets(Oven& oven, Counter& counter, std::string& report) {
   std::vector<std::pair<int, std::string>> pets;
   for (const nlohmann::json& pet : data.at("pets")) {
     const std::string name = pet.at("petName");
-    pets.emplace_back(counter.Of("cast/pets/" + name).drawn, name);
+    pets.emplace_back(counter.Of("cast/pets/" + name), name);
   }
-  pets.emplace_back(counter.Of("cast/bird").drawn, "the bird");
+  pets.emplace_back(counter.Of("cast/bird"), "the bird");
   std::ranges::sort(pets, std::greater{});
   report += fmt::format("\nPets (budget {}):\n", kPetBudget);
   for (const auto& [drawn, name] : pets) report += fmt::format("  {:<12}{:>7}\n", name, drawn);

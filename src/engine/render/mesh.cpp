@@ -34,6 +34,16 @@ Mesh::Mesh(std::string name, std::span<const Geometry> sections, std::vector<Joi
   }
 }
 
+const Joint* Mesh::SoleJoint(size_t section) const {
+  const Section& part = sections_.at(section);
+  if (joints_.empty() || part.vertexCount == 0) return nullptr;
+  const uint8_t joint = vertices_[part.firstVertex].joints.x;
+  for (const Vertex& vertex : vertices().subspan(part.firstVertex, part.vertexCount)) {
+    if (vertex.joints.x != joint || (vertex.secondJointWeight > 0 && vertex.joints.y != joint)) return nullptr;
+  }
+  return &joints_[joint];
+}
+
 std::shared_ptr<Mesh> Mesh::Load(Resources& resources, const std::string& path) {
   const auto model = resources.Load<ModelAsset>(path);
   return model ? model->FirstMesh() : nullptr;

@@ -64,6 +64,9 @@ class Mesh : public GpuResource {
   std::span<const Section> sections() const { return sections_; }
   // Empty for a rigid mesh.
   std::span<const Joint> joints() const { return joints_; }
+  // The joint that alone moves every vertex of a section, or null. Such a section is a part that a renderer can leave
+  // undrawn by itself.
+  const Joint* SoleJoint(size_t section) const;
 
   // Adds one section to `target`, moved by `matrix`.
   void AppendSection(size_t section, const Mat4& matrix, Geometry& target) const;

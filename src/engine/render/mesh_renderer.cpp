@@ -33,7 +33,10 @@ Material& MeshRenderer::material(size_t index) {
   }
   ownMaterials_.resize(materials_.size());
   if (materials_[index] != ownMaterials_[index]) {
-    materials_[index] = ownMaterials_[index] = std::make_shared<Material>(*materials_[index]);
+    const std::shared_ptr<Material> shared = materials_[index], own = std::make_shared<Material>(*shared);
+    for (size_t i = 0; i < materials_.size(); ++i) {
+      if (materials_[i] == shared) materials_[i] = ownMaterials_[i] = own;
+    }
   }
   return *materials_[index];
 }

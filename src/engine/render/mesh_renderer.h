@@ -25,7 +25,8 @@ class MeshRenderer : public Visual {
   void SetSharedMaterials(MaterialList materials);
   // Replaces the first material.
   void SetSharedMaterial(std::shared_ptr<Material> material);
-  // This renderer's own copy of a material, made on the first call. Throws when there is no such material.
+  // This renderer's own copy of a material, made on the first call and taken by every section that shared it. Throws
+  // when there is no such material.
   Material& material(size_t index = 0);
 
   // The whole mesh as it stands now. There must be a mesh. Good until the next call.

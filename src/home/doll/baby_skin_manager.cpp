@@ -1,5 +1,6 @@
 #include "home/doll/baby_skin_manager.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "app/data/game_info_manager.h"
@@ -21,8 +22,6 @@ using Structs::Babies;
 
 // Notes for each unit that the doll moves.
 constexpr float kNotesInPhotos = 0.25f, kNotesElsewhere = 3;
-// Not quite nothing, since a joint of no size has no normals.
-constexpr float kTuckedAway = 1e-3f;
 
 template <class Info>
 const Info& Require(const Info* info) {
@@ -43,8 +42,6 @@ MaterialList LoadMaterials(Resources& resources, const std::vector<std::string>&
 bool Wears(int id) { return id != BabyInfo::kNothing; }
 
 bool IsMusic(AddonTypes type) { return type >= AddonTypes::PartiturePimbra && type <= AddonTypes::PartitureTusselle; }
-
-void Tuck(Node& joint, bool away) { joint.SetLocalScale(away ? kTuckedAway : 1); }
 
 }  // namespace
 
@@ -111,16 +108,28 @@ void BabySkinManager::PutOnCostume(const BabyInfo& record) {
   // A costume for every doll is only colours, over the cut of her own.
   const CostumeItemInfo& cut = worn.baby == Babies::All ? Require(baby->GetCostumeBase()) : worn;
   const bool covered = Wears(record.bodyId) || Wears(record.topId);
+  // Its parts that would poke through other garments, or another doll's hair, by the joints that carry them.
+  const std::map<std::string_view, bool> leftOff{{"Headwear", cut.baby != skin},
+                                                 {"Bib", covered},
+                                                 {"Skirt", Wears(record.bodyId)},
+                                                 {"SlipperL", Wears(record.shoesId)},
+                                                 {"SlipperR", Wears(record.shoesId)}};
 
+  const std::shared_ptr<Mesh> mesh = resources().Load<Mesh>(cut.mesh);
+  if (!mesh) throw std::runtime_error("there is no model " + cut.mesh);
   MaterialList materials = LoadMaterials(resources(), worn.materials);
-  if (skin == Babies::Brimmory && covered && materials.size() > 1) materials.resize(1);  // Leaves off her scarf.
+  if (skin == Babies::Brimmory && covered && materials.size() > 1) materials[1] = nullptr;  // Leaves off her scarf.
+  // The sections of the costume's finishes come first, each in its own material; after them, each part that may be
+  // left off is a section of its own, drawn in the first material. A section with no material is not drawn at all.
+  const std::shared_ptr<Material> outfit = materials.empty() ? nullptr : materials.front();
+  materials.resize(mesh->sections().size());
+  for (size_t section = 0; section < materials.size(); ++section) {
+    const Joint* joint = mesh->SoleJoint(section);
+    const auto part = joint ? leftOff.find(joint->name) : leftOff.end();
+    if (part != leftOff.end()) materials[section] = part->second ? nullptr : outfit;
+  }
   costume->SetSharedMaterials(std::move(materials));
-  costume->SetMesh(resources().Load<Mesh>(cut.mesh));
-
-  Tuck(*headwear, cut.baby != skin);
-  Tuck(*bib, covered);
-  Tuck(*skirt, Wears(record.bodyId));
-  for (const Ref<Node>& slipper : slippers) Tuck(*slipper, Wears(record.shoesId));
+  costume->SetMesh(mesh);
   ShowAddons(worn);
 }
 

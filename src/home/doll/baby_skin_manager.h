@@ -45,9 +45,6 @@ class BabySkinManager : public Component {
   Ref<MeshRenderer> faceItem, neckItem, lowArmRItem, leftHandItem, rightHandItem;
   Ref<MeshRenderer> hairRenderer;
   std::vector<Ref<AddonItem>> addons;
-  // The joints that carry the parts of a costume which would poke through other garments, or another doll's hair.
-  Ref<Node> headwear, bib, skirt;
-  std::vector<Ref<Node>> slippers;
 
   Structs::Babies skin{};
   const BabyData* baby = nullptr;

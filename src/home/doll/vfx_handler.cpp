@@ -29,6 +29,7 @@ void VfxHandler::SetDirty(float amount) {
     const bool isFace = renderer->node().name.find("face") != std::string::npos;
     const float dirt = Clamp01(1 - amount) * (isFace ? kMostDirtOnFace : kMostDirtElsewhere);
     for (size_t i = 0; i < renderer->sharedMaterials().size() && (i == 0 || everyMaterial); ++i) {
+      if (!renderer->sharedMaterials()[i]) continue;  // A part left undrawn.
       renderer->material(i).SetFloat("_TextureSwitchAmount", dirt);
       renderer->material(i).SetFloat("_TextureSwitchIntensity", kDirtIntensity);
     }

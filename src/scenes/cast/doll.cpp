@@ -95,10 +95,6 @@ BabySkinManager& AddSkin(Node& doll) {
   skin.addons = {Addon(doll, AddonTypes::Halo, false), Addon(doll, AddonTypes::Wings, false),
                  Addon(doll, AddonTypes::PartiturePimbra, true), Addon(doll, AddonTypes::PartitureZibbet, true),
                  Addon(doll, AddonTypes::PartitureTusselle, true)};
-  skin.headwear = doll.At("Headwear");
-  skin.bib = doll.At("Bib");
-  skin.skirt = doll.At("Skirt");
-  skin.slippers = {doll.At("SlipperL"), doll.At("SlipperR")};
   return skin;
 }
 

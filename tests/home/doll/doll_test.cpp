@@ -29,9 +29,18 @@ class DollTest : public PlayerTest {
   AnimHandler& anim() { return *skin.model->anim; }
   VfxHandler& vfx() { return *skin.model->vfx; }
   std::string_view state() { return anim().anim->StateName(); }
-  bool Shows(const char* node) {
-    return skin.node().At(node).IsActiveInTree() && skin.node().At(node).LocalScale().x > 0.5f;
+  bool Shows(const char* node) { return skin.node().At(node).IsActiveInTree(); }
+  // The costume's own material for what hangs from that joint alone: null when it is left undrawn.
+  const Material* CostumeOn(const char* joint) {
+    const Mesh& mesh = *skin.costume->mesh();
+    for (size_t section = 0; section < mesh.sections().size(); ++section) {
+      const Joint* carrier = mesh.SoleJoint(section);
+      if (carrier && carrier->name == joint) return skin.costume->sharedMaterials().at(section).get();
+    }
+    ADD_FAILURE() << mesh.name() << " has nothing on " << joint;
+    return nullptr;
   }
+  bool Draws(const char* joint) { return CostumeOn(joint) != nullptr; }
 
   void Wear(Babies baby, CostumeItems costume) {
     doll(baby).costumeId = ToInt(costume);
@@ -109,6 +118,7 @@ TEST_F(DollTest, DirtShowsLessOnTheFaceAndNeverOnSharedMaterials) {
   vfx().SetDirty(0);
   EXPECT_FLOAT_EQ(skin.faceRenderer->material().GetFloat("_TextureSwitchAmount"), 0.3f);
   EXPECT_FLOAT_EQ(skin.costume->material().GetFloat("_TextureSwitchAmount"), 0.47f);
+  EXPECT_EQ(CostumeOn("Headwear"), &skin.costume->material());  // Her hat is as dirty as the rest of her costume.
   EXPECT_EQ(sharedSkin->GetFloat("_TextureSwitchAmount"), 0);
   EXPECT_TRUE(vfx().dirty->isPlaying());
   vfx().SetDirty(info().minSymptomStatValue);
@@ -119,26 +129,31 @@ TEST_F(DollTest, ACostumeForEveryDollRecolorsHerOwnAndBringsItsAddons) {
   Wear(Babies::Zibbet, CostumeItems::CostumeAngelPimbra);
   EXPECT_EQ(skin.costume->mesh()->name(), "CostumeZibbet000");
   EXPECT_EQ(skin.costume->sharedMaterial()->name, "CostumeAngelPimbra");
-  EXPECT_TRUE(Shows("Wings") && Shows("Halo") && Shows("Headwear"));
+  EXPECT_TRUE(Shows("Wings") && Shows("Halo") && Draws("Headwear"));
 
   Wear(Babies::Zibbet, CostumeItems::CostumeZibbetMusic000);
   EXPECT_FALSE(Shows("Wings"));
   EXPECT_EQ(skin.node().At("PartitureZibbet").GetBelow<ParticleSystem>()->settings.ratePerDistance, 3);
 
   Wear(Babies::Tevra, CostumeItems::CostumeZibbet001);
-  EXPECT_FALSE(Shows("Headwear"));
+  EXPECT_FALSE(Draws("Headwear"));
 }
 
-TEST_F(DollTest, GarmentsReplaceWhatWouldPokeThroughThem) {
+TEST_F(DollTest, GarmentsReplaceWhatWouldPokeThroughThemUntilTakenOff) {
+  const auto scarf = [&] { return skin.costume->sharedMaterials().at(1); };
   skin.SetSkin(Babies::Brimmory, false);
-  EXPECT_EQ(skin.costume->sharedMaterials().size(), 2u);
-  EXPECT_TRUE(Shows("Bib") && !Shows("Top"));
+  EXPECT_TRUE(scarf() && Draws("Bib") && Draws("SlipperR") && !Shows("Top"));
 
   doll(Babies::Brimmory).topId = doll(Babies::Brimmory).shoesId = 2;
   skin.SetSkin(Babies::Brimmory, false);
-  EXPECT_EQ(skin.costume->sharedMaterials().size(), 1u);
+  EXPECT_FALSE(scarf());
   EXPECT_EQ(skin.topCostume->mesh()->name(), "Top003");
-  EXPECT_TRUE(Shows("Top") && Shows("Skirt") && !Shows("Bib") && !Shows("SlipperL"));
+  EXPECT_TRUE(Shows("Top") && Draws("Skirt"));
+  EXPECT_FALSE(Draws("Bib") || Draws("SlipperL") || Draws("SlipperR"));
+
+  doll(Babies::Brimmory).topId = doll(Babies::Brimmory).shoesId = BabyInfo::kNothing;
+  skin.SetSkin(Babies::Brimmory, false);
+  EXPECT_TRUE(scarf() && Draws("Bib") && Draws("SlipperL") && !Shows("Top"));
 }
 
 TEST_F(DollTest, AnUnknownItemLeavesHerDressedAsFarAsItGot) {
