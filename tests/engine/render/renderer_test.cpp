@@ -122,6 +122,35 @@ TEST_F(RendererTest, AKeptShadowMovesWithItsCaster) {
   EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 2).g - 0.05f);
 }
 
+TEST_F(RendererTest, TheShadowPassDrawsAMeshesCoarseCutForItsShadow) {
+  camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
+  AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 10);
+  // Squares over the caster's middle and top, whose cut keeps only the top one; and one at the bottom with no cut.
+  const auto square = [](float y) {
+    Geometry geometry;
+    Mesh::Quad(Vec2(1.2f))->AppendSection(0, glm::translate(Mat4(1), {0, y, 0}), geometry);
+    return geometry;
+  };
+  Geometry cut = square(2);
+  const Geometry middle = square(0);
+  for (const uint32_t index : middle.indices) cut.indices.push_back(cut.vertices.size() + index);
+  cut.shadowIndices = cut.indices;
+  cut.shadowIndices.resize(middle.indices.size());
+  cut.vertices.insert(cut.vertices.end(), middle.vertices.begin(), middle.vertices.end());
+  const Geometry sections[] = {cut, square(-2)};
+  const auto mesh = std::make_shared<Mesh>("Cut", sections);
+  stage->AddChild("Caster", {-2, 0, 0}).Add<MeshRenderer>(mesh, MaterialList(2, Material::Toy(kRed)));
+
+  const Color seen = ColorAt(-2, 0);
+  EXPECT_GT(seen.r, seen.g + 0.5f);
+  EXPECT_LT(ColorAt(0, 2).g, ColorAt(0, 0).g - 0.05f);
+  EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 0).g - 0.05f);
+
+  Geometry astray = square(0);
+  astray.shadowIndices = {0, 1, 4};
+  EXPECT_THROW(Mesh("Astray", std::span(&astray, 1)), std::runtime_error);
+}
+
 TEST_F(RendererTest, AStaticShadowStaysPutWhileItsMapIsRedrawnStepByStep) {
   camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
   stage->Add<StaticScenery>();
