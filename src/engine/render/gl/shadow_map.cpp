@@ -56,6 +56,12 @@ void ShadowMap::Draw(Device& device, const Mat4& worldToSun, std::span<const Mes
       if (signature != next_.signature || worldToSun != next_.worldToSun) Begin(device, next_, worldToSun, signature);
       Continue(device, next_, staticCasters, kTrianglesAFrame);
       if (next_.drawn == staticCasters.size()) std::swap(kept_, next_);
+    } else if (signature == next_.signature && next_.drawn < staticCasters.size() &&
+               IsNear(worldToSun, next_.worldToSun)) {
+      // A walk that steps on before the map under way is done leaves the kept one behind. The one under way still
+      // serves, and finishing it costs less than drawing another.
+      Continue(device, next_, staticCasters, SIZE_MAX);
+      std::swap(kept_, next_);
     } else {
       Begin(device, kept_, worldToSun, signature);
       Continue(device, kept_, staticCasters, SIZE_MAX);
