@@ -37,16 +37,25 @@ void WriteController(Oven& oven, const std::string& stem, const Controller& cont
   oven.Write(stem + ".glb", ClipFile(model, clips));
 }
 
-}  // namespace
-
-void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading,
-              std::vector<Finish> spareFinishes) {
+void AddModelFile(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading,
+                  std::vector<Finish> spareFinishes, ShadowDetail shadows) {
   const std::string stem = "models/" + path;
   book.Add({.name = stem, .inputs = {kKitFolder}, .run = [=](Oven& oven) {
               Piece piece = model();
               Shade(piece, shading);
-              oven.Write(stem + ".glb", ModelFile(piece, spareFinishes));
+              oven.Write(stem + ".glb", ModelFile(piece, spareFinishes, shadows));
             }});
+}
+
+}  // namespace
+
+void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading,
+              std::vector<Finish> spareFinishes) {
+  AddModelFile(book, path, std::move(model), std::move(shading), std::move(spareFinishes), ShadowDetail::Whole);
+}
+
+void AddCastModel(Cookbook& book, const std::string& path, std::function<Piece()> model) {
+  AddModelFile(book, path, std::move(model), kAlreadyShaded, {}, ShadowDetail::Coarse);
 }
 
 void AddMaterial(Cookbook& book, const std::string& path, Finish finish) {

@@ -14,6 +14,10 @@ namespace bawl::art {
 void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading = {},
               std::vector<Finish> spareFinishes = {});
 
+// Bakes "models/<path>.glb" for one of the cast, already shaded. Whoever moves in the sun is drawn into the shadow map
+// every frame, so each mesh carries a coarser cut of itself for that.
+void AddCastModel(Cookbook& book, const std::string& path, std::function<Piece()> model);
+
 // Bakes "materials/<path>.json".
 void AddMaterial(Cookbook& book, const std::string& path, Finish finish);
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "art/kit/shadow_cut.h"
+
 namespace bawl::art {
 namespace {
 
@@ -11,6 +13,9 @@ using Bytes = glm::u8vec4;
 
 constexpr int kUnsignedByte = 5121, kUnsignedInt = 5125, kFloat = 5126;
 constexpr float kSamplesPerSecond = 30;
+// How far a coarse shadow's caster may stray from the whole, in the game's units: about a texel of the fast shadow map
+// in a room, where a doll is 1.2 tall, and well within the lift that keeps surfaces from shadowing themselves.
+constexpr float kShadowError = 0.01f;
 
 Vec3 Flipped(Vec3 v) { return {-v.x, v.y, v.z}; }
 Vec4 Flipped(Quat q) { return {q.x, -q.y, -q.z, q.w}; }
@@ -43,7 +48,8 @@ auto Sample(const Clip& clip, Curve curve) {
 
 class Document {
  public:
-  Document(const Piece& model, bool withShapes) : model_(model) {
+  Document(const Piece& model, bool withShapes, ShadowDetail shadows = ShadowDetail::Whole)
+      : model_(model), shadows_(shadows) {
     AddNode(model, withShapes);
     for (const auto& [node, piece] : skinned_) json_["nodes"][node]["skin"] = AddSkin(*piece);
   }
@@ -191,7 +197,12 @@ class Document {
       attributes["JOINTS_0"] = AddAccessor(joints, kUnsignedByte, "VEC4");
       attributes["WEIGHTS_0"] = AddAccessor(weights, kUnsignedByte, "VEC4", normalized);
     }
-    return {{"attributes", attributes}, {"indices", AddAccessor(indices, kUnsignedInt, "SCALAR")}};
+    Json primitive{{"attributes", attributes}, {"indices", AddAccessor(indices, kUnsignedInt, "SCALAR")}};
+    if (shadows_ == ShadowDetail::Coarse) {
+      const std::vector<uint32_t> cut = ShadowCut(positions, joints, weights, indices, kShadowError);
+      if (!cut.empty()) primitive["extras"]["shadowIndices"] = AddAccessor(cut, kUnsignedInt, "SCALAR");
+    }
+    return primitive;
   }
 
   size_t AddSkin(const Piece& piece) {
@@ -206,6 +217,7 @@ class Document {
   }
 
   const Piece& model_;
+  const ShadowDetail shadows_;
   Json json_ = Json::parse(R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}]})");
   std::string buffer_;
   std::map<std::string, size_t> nodes_, materials_;
@@ -214,8 +226,8 @@ class Document {
 
 }  // namespace
 
-std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinishes) {
-  Document document(model, true);
+std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinishes, ShadowDetail shadows) {
+  Document document(model, true, shadows);
   for (const Finish& finish : spareFinishes) document.AddMaterial(finish);
   return document.File();
 }

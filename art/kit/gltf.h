@@ -9,9 +9,14 @@
 
 namespace bawl::art {
 
+// How finely a model's meshes are drawn into the shadow map: whole, or by a coarser cut of each, which is worth its
+// bytes for what moves in the sun and so is drawn there every frame.
+enum class ShadowDetail { Whole, Coarse };
+
 // Meshes are named after their pieces. `spareFinishes` become materials that nothing wears yet, for the game to swap
 // in.
-std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinishes = {});
+std::string ModelFile(const Piece& model, const std::vector<Finish>& spareFinishes = {},
+                      ShadowDetail shadows = ShadowDetail::Whole);
 
 // A finish by itself, as the JSON text of a material file.
 std::string MaterialFile(const Finish& finish);

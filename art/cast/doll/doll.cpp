@@ -82,19 +82,16 @@ Piece Doll() {
 }
 
 const Recipes kRecipes([](Cookbook& book) {
-  AddModel(book, "cast/doll", Doll, kAlreadyShaded);
+  AddCastModel(book, "cast/doll", Doll);
   AddModel(book, "cast/pacifier", [] { return Piece("Pacifier", Pacifier(kPink, kYellow)); });
   for (const Look& look : Looks()) {
-    AddModel(
-        book, "cast/hair/" + look.name,
-        [&look] {
-          // Over a hat, a face item and a costume.
-          const Detail spare(.68f);
-          Piece hair(look.name, Dyeable(Hollowed(HairOf(look), SkullCore())));
-          Shade(hair, HeadShading());
-          return hair;
-        },
-        kAlreadyShaded);
+    AddCastModel(book, "cast/hair/" + look.name, [&look] {
+      // Over a hat, a face item and a costume.
+      const Detail spare(.68f);
+      Piece hair(look.name, Dyeable(Hollowed(HairOf(look), SkullCore())));
+      Shade(hair, HeadShading());
+      return hair;
+    });
     AddMaterial(book, "cast/skin/" + look.name, SkinOf(look));
     AddMaterial(book, "cast/face/" + look.name, FeaturesOf(look));
   }

@@ -32,7 +32,7 @@ Piece ModelOf(const Wearable& item) {
 
 const Recipes kRecipes([](Cookbook& book) {
   for (const Wearable& item : Wearables()) {
-    AddModel(book, "cast/wear/" + item.name, [item] { return ModelOf(item); }, kAlreadyShaded);
+    AddCastModel(book, "cast/wear/" + item.name, [item] { return ModelOf(item); });
     AddMaterial(book, "cast/wear/" + item.name, OutfitFinish(item.dyes));
   }
 });

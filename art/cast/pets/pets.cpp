@@ -9,10 +9,10 @@ namespace {
 
 const Recipes kRecipes([](Cookbook& book) {
   for (const auto& [name, make, flaps] : Menagerie()) {
-    AddModel(book, std::string("cast/pets/") + name, [make] { return ModelOf(make()); }, kAlreadyShaded);
+    AddCastModel(book, std::string("cast/pets/") + name, [make] { return ModelOf(make()); });
     AddController(book, PetTricks(std::string("pets/") + name, flaps), [make] { return RigOf(make()); });
   }
-  AddModel(book, "cast/bird", [] { return ModelOf(HouseBird()); }, kAlreadyShaded);
+  AddCastModel(book, "cast/bird", [] { return ModelOf(HouseBird()); });
   AddController(book, BirdTricks(), [] { return RigOf(HouseBird()); });
 });
 

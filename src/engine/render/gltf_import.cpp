@@ -94,9 +94,16 @@ Geometry ReadGeometry(const tinygltf::Model& file, const tinygltf::Primitive& pr
     if (value.y > 0) vertex.secondJointWeight = std::lround(255 * Clamp01(value.y / (value.x + value.y)));
   });
 
-  const Elements indices(file, primitive.indices);
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    for (const size_t corner : {0, 2, 1}) geometry.indices.push_back(indices.Component(i + corner, 0));
+  const auto readTriangles = [&](int accessor, std::vector<uint32_t>& into) {
+    const Elements indices(file, accessor);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      for (const size_t corner : {0, 2, 1}) into.push_back(indices.Component(i + corner, 0));
+    }
+  };
+  readTriangles(primitive.indices, geometry.indices);
+  // A coarser cut for the shadow pass, over the same vertices.
+  if (primitive.extras.Has("shadowIndices") && primitive.extras.Get("shadowIndices").IsInt()) {
+    readTriangles(primitive.extras.Get("shadowIndices").Get<int>(), geometry.shadowIndices);
   }
   return geometry;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/model_asset.h"
@@ -10,14 +11,22 @@ namespace bawl {
 Mesh::Mesh(std::string name, std::span<const Geometry> sections, std::vector<Joint> joints)
     : name_(std::move(name)), joints_(std::move(joints)) {
   if (joints_.size() > kMaxJoints) throw std::runtime_error("Mesh " + name_ + " has too many joints");
-  for (const Geometry& geometry : sections) {
-    const Section section{static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(geometry.indices.size()),
-                          static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(geometry.vertices.size())};
-    if (section.indexCount % 3 != 0) throw std::runtime_error("Mesh " + name_ + " has an unfinished triangle");
-    for (const uint32_t index : geometry.indices) {
-      if (index >= section.vertexCount) throw std::runtime_error("Mesh " + name_ + " names a vertex that it lacks");
-      indices_.push_back(section.firstVertex + index);
+  // Appends a section's triangles to the index list, and says where they start.
+  const auto append = [this](const std::vector<uint32_t>& indices, uint32_t firstVertex, uint32_t vertexCount) {
+    if (indices.size() % 3 != 0) throw std::runtime_error("Mesh " + name_ + " has an unfinished triangle");
+    const auto first = static_cast<uint32_t>(indices_.size());
+    for (const uint32_t index : indices) {
+      if (index >= vertexCount) throw std::runtime_error("Mesh " + name_ + " names a vertex that it lacks");
+      indices_.push_back(firstVertex + index);
     }
+    return first;
+  };
+  for (const Geometry& geometry : sections) {
+    const auto firstVertex = static_cast<uint32_t>(vertices_.size());
+    const auto vertexCount = static_cast<uint32_t>(geometry.vertices.size());
+    const uint32_t firstIndex = append(geometry.indices, firstVertex, vertexCount);
+    const auto indexCount = static_cast<uint32_t>(geometry.indices.size());
+    sections_.push_back({firstIndex, indexCount, firstVertex, vertexCount, firstIndex, indexCount});
     for (Vertex vertex : geometry.vertices) {
       if (!joints_.empty()) {
         if (std::max(vertex.joints.x, vertex.joints.y) >= joints_.size()) {
@@ -26,11 +35,22 @@ Mesh::Mesh(std::string name, std::span<const Geometry> sections, std::vector<Joi
         joints_[vertex.joints.x].reach.Include(vertex.position);
         if (vertex.secondJointWeight > 0) joints_[vertex.joints.y].reach.Include(vertex.position);
       }
-      vertex.slot = sections_.size() % kSlots;
+      vertex.slot = (sections_.size() - 1) % kSlots;
       bounds_.Include(vertex.position);
       vertices_.push_back(vertex);
     }
-    sections_.push_back(section);
+  }
+  seenIndexCount_ = indices_.size();
+
+  // A run of sections is one stretch of indices in either pass, so once one section has a cut of its own, every
+  // section's shadow triangles follow the seen ones, in order.
+  if (std::ranges::all_of(sections, [](const Geometry& geometry) { return geometry.shadowIndices.empty(); })) return;
+  for (size_t i = 0; i < sections.size(); ++i) {
+    const Geometry& geometry = sections[i];
+    Section& section = sections_[i];
+    const std::vector<uint32_t>& cast = geometry.shadowIndices.empty() ? geometry.indices : geometry.shadowIndices;
+    section.firstShadowIndex = append(cast, section.firstVertex, section.vertexCount);
+    section.shadowIndexCount = static_cast<uint32_t>(cast.size());
   }
 }
 

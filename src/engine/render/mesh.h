@@ -34,14 +34,18 @@ struct Joint {
 struct Geometry {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  // A coarser cut of the same vertices that the sun sees much as it sees the whole; empty to cast the whole.
+  std::vector<uint32_t> shadowIndices;
 };
 
 class Mesh : public GpuResource {
  public:
-  // A stretch of the mesh's indices, and the stretch of vertices that they alone use.
+  // A stretch of the mesh's indices, and the stretch of vertices that they alone use. The shadow pass draws the
+  // section's shadow stretch instead, which holds the same triangles unless its geometry had a coarser cut for it.
   struct Section {
     uint32_t firstIndex, indexCount;
     uint32_t firstVertex, vertexCount;
+    uint32_t firstShadowIndex, shadowIndexCount;
   };
 
   // What one draw call has room for; lit.glsl and skin.glsl hold the same numbers.
@@ -60,7 +64,10 @@ class Mesh : public GpuResource {
   const std::string& name() const { return name_; }
   const Bounds& bounds() const { return bounds_; }
   std::span<const Vertex> vertices() const { return vertices_; }
-  std::span<const uint32_t> indices() const { return indices_; }
+  // The triangles as seen.
+  std::span<const uint32_t> indices() const { return std::span(indices_).first(seenIndexCount_); }
+  // The seen triangles followed by those that only the shadow pass draws, as the device holds them.
+  std::span<const uint32_t> allIndices() const { return indices_; }
   std::span<const Section> sections() const { return sections_; }
   // Empty for a rigid mesh.
   std::span<const Joint> joints() const { return joints_; }
@@ -76,6 +83,7 @@ class Mesh : public GpuResource {
   Bounds bounds_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
+  size_t seenIndexCount_ = 0;
   std::vector<Section> sections_;
   std::vector<Joint> joints_;
 };

@@ -19,4 +19,17 @@ void SplitIntoRuns(const MeshDraw& whole, bool (*together)(const Material&, cons
   }
 }
 
+MeshDraw::Triangles MeshDraw::Seen() const {
+  const auto sections = mesh->sections().subspan(firstSection, materials.size());
+  return {sections.front().firstIndex,
+          (sections.back().firstIndex + sections.back().indexCount - sections.front().firstIndex) / 3};
+}
+
+MeshDraw::Triangles MeshDraw::Cast() const {
+  const auto sections = mesh->sections().subspan(firstSection, materials.size());
+  return {
+      sections.front().firstShadowIndex,
+      (sections.back().firstShadowIndex + sections.back().shadowIndexCount - sections.front().firstShadowIndex) / 3};
+}
+
 }  // namespace bawl

@@ -16,6 +16,13 @@ struct MeshDraw {
   std::span<const Mat4> joints;  // From the mesh to the world, for each joint of a skinned mesh.
 
   const Material& material() const { return *materials.front(); }
+
+  // The stretch of the mesh's indices that the run takes, in triangles, as seen or in the shadow pass.
+  struct Triangles {
+    uint32_t firstIndex, count;
+  };
+  Triangles Seen() const;
+  Triangles Cast() const;
 };
 
 // Adds `whole` to `runs`, cut wherever `together` says that two neighbours' materials cannot share a call. Sections

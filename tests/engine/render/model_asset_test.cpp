@@ -42,6 +42,24 @@ TEST_F(ModelAssetTest, AModelComesBackFromGltfAsItWasModelled) {
   EXPECT_LT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z, 0);
 }
 
+TEST_F(ModelAssetTest, ACoarseShadowComesBackFacingOutOverTheSameVertices) {
+  const art::Piece ball("Ball", art::Ball(0.3f));
+  const auto whole = Import(art::ModelFile(ball))->FirstMesh();
+  const Mesh::Section& seen = whole->sections()[0];
+  EXPECT_EQ(std::pair(seen.firstShadowIndex, seen.shadowIndexCount), std::pair(seen.firstIndex, seen.indexCount));
+
+  const auto coarse = Import(art::ModelFile(ball, {}, art::ShadowDetail::Coarse))->FirstMesh();
+  const Mesh::Section& cast = coarse->sections()[0];
+  EXPECT_EQ(cast.indexCount, seen.indexCount);
+  EXPECT_EQ(cast.firstShadowIndex, cast.indexCount);
+  EXPECT_LT(cast.shadowIndexCount, cast.indexCount / 2);
+  const auto corners = coarse->allIndices().subspan(cast.firstShadowIndex, cast.shadowIndexCount);
+  for (size_t i = 0; i < corners.size(); i += 3) {
+    const auto corner = [&](size_t k) { return coarse->vertices()[corners[i + k]].position; };
+    EXPECT_GT(glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0)), 0);
+  }
+}
+
 TEST_F(ModelAssetTest, ADamagedFileIsAFaultThatNamesIt) {
   const std::string whole = Chest();
   std::string overrun = whole;

@@ -122,30 +122,85 @@ TEST_F(RendererTest, AKeptShadowMovesWithItsCaster) {
   EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 2).g - 0.05f);
 }
 
-TEST_F(RendererTest, AStaticShadowStaysPutWhileItsMapIsRedrawnStepByStep) {
+TEST_F(RendererTest, TheShadowPassDrawsAMeshesCoarseCutForItsShadow) {
   camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
-  stage->Add<StaticScenery>();
-  AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 20);
-  // A square of more triangles than a frame redraws, so that the map is drawn anew over several frames at each step.
-  constexpr int kCells = 90;
+  AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 10);
+  // Squares over the caster's middle and top, whose cut keeps only the top one; and one at the bottom with no cut.
+  const auto square = [](float y) {
+    Geometry geometry;
+    Mesh::Quad(Vec2(1.2f))->AppendSection(0, glm::translate(Mat4(1), {0, y, 0}), geometry);
+    return geometry;
+  };
+  Geometry cut = square(2);
+  const Geometry middle = square(0);
+  for (const uint32_t index : middle.indices) cut.indices.push_back(cut.vertices.size() + index);
+  cut.shadowIndices = cut.indices;
+  cut.shadowIndices.resize(middle.indices.size());
+  cut.vertices.insert(cut.vertices.end(), middle.vertices.begin(), middle.vertices.end());
+  const Geometry sections[] = {cut, square(-2)};
+  const auto mesh = std::make_shared<Mesh>("Cut", sections);
+  stage->AddChild("Caster", {-2, 0, 0}).Add<MeshRenderer>(mesh, MaterialList(2, Material::Toy(kRed)));
+
+  const Color seen = ColorAt(-2, 0);
+  EXPECT_GT(seen.r, seen.g + 0.5f);
+  EXPECT_LT(ColorAt(0, 2).g, ColorAt(0, 0).g - 0.05f);
+  EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 0).g - 0.05f);
+
+  Geometry astray = square(0);
+  astray.shadowIndices = {0, 1, 4};
+  EXPECT_THROW(Mesh("Astray", std::span(&astray, 1)), std::runtime_error);
+}
+
+// Still scenery: a floor, and before it a square of more triangles than a frame redraws, so that the shadow map is
+// drawn anew over several frames at each step.
+void AddStillCaster(Node& stage, int cells) {
+  stage.Add<StaticScenery>();
+  stage.AddChild("Floor", {0, 0, 2})
+      .Add<MeshRenderer>(Mesh::Quad(Vec2(20)), MaterialList{Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0)});
   Geometry grid;
-  for (int y = 0; y <= kCells; ++y) {
-    for (int x = 0; x <= kCells; ++x) {
-      grid.vertices.push_back({.position = Vec3(Vec2(x, y) * 2.0f / float(kCells) - 1.0f, 0), .normal = -kForward});
-      if (x == kCells || y == kCells) continue;
-      const uint32_t corner = y * (kCells + 1) + x;
+  for (int y = 0; y <= cells; ++y) {
+    for (int x = 0; x <= cells; ++x) {
+      grid.vertices.push_back({.position = Vec3(Vec2(x, y) * 2.0f / float(cells) - 1.0f, 0), .normal = -kForward});
+      if (x == cells || y == cells) continue;
+      const uint32_t corner = y * (cells + 1) + x;
       grid.indices.insert(grid.indices.end(),
-                          {corner, corner + kCells + 1, corner + kCells + 2, corner, corner + kCells + 2, corner + 1});
+                          {corner, corner + cells + 1, corner + cells + 2, corner, corner + cells + 2, corner + 1});
     }
   }
-  stage->AddChild("Caster", {-2, 2, 0})
+  stage.AddChild("Caster", {-2, 2, 0})
       .Add<MeshRenderer>(std::make_shared<Mesh>("Grid", std::span(&grid, 1)), MaterialList{Material::Toy(kRed)});
+}
+
+TEST_F(RendererTest, AStaticShadowStaysPutWhileItsMapIsRedrawnStepByStep) {
+  camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
+  AddStillCaster(*stage, 90);
   // The camera walks along, and the shadow must be where the caster puts it in every frame.
   for (const float x : {0.0f, 0.7f, 1.4f, 2.1f, 2.8f, 3.5f, 4.2f}) {
     camera->node().SetLocalPosition({x, 0, -5});
     for (int frame = 0; frame < 3; ++frame) {
       EXPECT_LT(ColorAt(-x, 2).g, ColorAt(-x, -2).g - 0.05f) << "at " << x << ", frame " << frame;
     }
+  }
+}
+
+TEST_F(RendererTest, AWalkThatOutrunsTheRedrawOfStillShadowsNeverDrawsThemAllInOneFrame) {
+  // Steps of the map are 2 across the sun, which looks along the floor's diagonal.
+  constexpr float kStep = 2 * 1.4142f;
+  camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8, .focus = Vec3(0)};
+  constexpr int kCells = 140;  // Four frames' worth.
+  AddStillCaster(*stage, kCells);
+  const auto frame = [&] {
+    const Image shot = engine().renderer().CaptureScreen();
+    const auto greenAt = [&](int x, int y) { return ToColor(shot.At(50 + 10 * x, 50 + 10 * y)).g; };
+    EXPECT_LT(greenAt(0, 2), greenAt(0, -2) - 0.05f) << "with the focus at " << camera->lighting.focus->x;
+    return engine().renderer().statistics().triangles;
+  };
+  frame();
+  const int still = frame();
+  // A step every third frame, faster than a map is drawn a share at a time; no frame draws half the square's shadow.
+  for (int i = 1; i <= 7; ++i) {
+    camera->lighting.focus = Vec3(kStep * i / 3, 0, 0);
+    EXPECT_LT(frame(), still + kCells * kCells) << "in frame " << i;
   }
 }
 

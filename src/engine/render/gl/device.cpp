@@ -76,16 +76,18 @@ void Device::Draw(const MeshDraw& draw) {
   glUniform4fv(program->locations().slotColor, slot, glm::value_ptr(colors[0]));
   glUniform4fv(program->locations().slotFinish, slot, glm::value_ptr(finishes[0]));
   SetBlend(material.blend());
-  DrawSections(*program, draw, material.doubleSided() ? GL_NONE : GL_BACK);
+  DrawSections(*program, draw, material.doubleSided() ? GL_NONE : GL_BACK, draw.Seen());
 
   if (material.outlineWidth() <= 0) return;
-  if (const Program* outline = Use("outline", &material, SkinDefine(draw))) DrawSections(*outline, draw, GL_FRONT);
+  if (const Program* outline = Use("outline", &material, SkinDefine(draw))) {
+    DrawSections(*outline, draw, GL_FRONT, draw.Seen());
+  }
 }
 
 void Device::DrawDepth(const MeshDraw& draw, size_t first, size_t count) {
   SetBlend(Blend::Opaque);
   if (const Program* program = Use("depth", nullptr, SkinDefine(draw))) {
-    DrawSections(*program, draw, draw.material().doubleSided() ? GL_NONE : GL_BACK, first, count);
+    DrawSections(*program, draw, draw.material().doubleSided() ? GL_NONE : GL_BACK, draw.Cast(), first, count);
   }
 }
 
@@ -175,7 +177,8 @@ void Device::SetBlend(Blend blend) const {
                       GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Device::DrawSections(const Program& program, const MeshDraw& draw, GLenum culledFace, size_t first, size_t count) {
+void Device::DrawSections(const Program& program, const MeshDraw& draw, GLenum culledFace,
+                          MeshDraw::Triangles triangles, size_t first, size_t count) {
   if (draw.joints.empty()) {
     glUniformMatrix4fv(program.locations().objectToWorld, 1, GL_FALSE, glm::value_ptr(draw.objectToWorld));
   } else {
@@ -188,11 +191,9 @@ void Device::DrawSections(const Program& program, const MeshDraw& draw, GLenum c
   glFrontFace(glm::determinant(Mat3(draw.objectToWorld)) < 0 ? GL_CCW : GL_CW);
 
   uploads_.Bind(*draw.mesh);
-  const auto sections = draw.mesh->sections().subspan(draw.firstSection, draw.materials.size());
-  const size_t triangles = (sections.back().firstIndex + sections.back().indexCount - sections.front().firstIndex) / 3;
-  first = std::min(first, triangles);
-  count = std::min(count, triangles - first);
-  if (count > 0) DrawTriangles(sections.front().firstIndex + 3 * first, 3 * count);
+  first = std::min<size_t>(first, triangles.count);
+  count = std::min(count, triangles.count - first);
+  if (count > 0) DrawTriangles(triangles.firstIndex + 3 * first, 3 * count);
 }
 
 void Device::DrawTriangles(uint32_t firstIndex, uint32_t indexCount) {

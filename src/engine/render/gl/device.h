@@ -36,7 +36,7 @@ class Device {
   void Clear(std::optional<Color> color);
 
   void Draw(const MeshDraw& draw);
-  // Of its triangles, those from `first` on, up to `count` of them.
+  // Of the triangles that it casts, those from `first` on, up to `count` of them.
   void DrawDepth(const MeshDraw& draw, size_t first = 0, size_t count = SIZE_MAX);
   void Draw(const DrawList& list);
   // Covers whatever has not been drawn on.
@@ -53,8 +53,9 @@ class Device {
   void SetPassUniforms(const Program& program) const;
   void SetProperties(const Program& program, const Material* material);
   void SetBlend(Blend blend) const;
-  void DrawSections(const Program& program, const MeshDraw& draw, GLenum culledFace, size_t first = 0,
-                    size_t count = SIZE_MAX);
+  // Of `triangles`, those from `first` on, up to `count` of them.
+  void DrawSections(const Program& program, const MeshDraw& draw, GLenum culledFace, MeshDraw::Triangles triangles,
+                    size_t first = 0, size_t count = SIZE_MAX);
   void DrawTriangles(uint32_t firstIndex, uint32_t indexCount);
   void DrawScreenTriangle();
 

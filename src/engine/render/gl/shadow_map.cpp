@@ -20,14 +20,6 @@ constexpr float kStepsDrawnBehind = 1.5f;
 // Of the static casters, a frame draws about this many triangles into the map that is being made.
 constexpr size_t kTrianglesAFrame = 12000;
 
-size_t TrianglesOf(const MeshDraw& draw) {
-  size_t indices = 0;
-  for (const Mesh::Section& section : draw.mesh->sections().subspan(draw.firstSection, draw.materials.size())) {
-    indices += section.indexCount;
-  }
-  return indices / 3;
-}
-
 // Whether the sun looks the same way on the same scale in both, and the map has moved by no more than a few steps.
 bool IsNear(const Mat4& a, const Mat4& b) {
   if (Mat3(a) != Mat3(b)) return false;
@@ -64,6 +56,12 @@ void ShadowMap::Draw(Device& device, const Mat4& worldToSun, std::span<const Mes
       if (signature != next_.signature || worldToSun != next_.worldToSun) Begin(device, next_, worldToSun, signature);
       Continue(device, next_, staticCasters, kTrianglesAFrame);
       if (next_.drawn == staticCasters.size()) std::swap(kept_, next_);
+    } else if (signature == next_.signature && next_.drawn < staticCasters.size() &&
+               IsNear(worldToSun, next_.worldToSun)) {
+      // A walk that steps on before the map under way is done leaves the kept one behind. The one under way still
+      // serves, and finishing it costs less than drawing another.
+      Continue(device, next_, staticCasters, SIZE_MAX);
+      std::swap(kept_, next_);
     } else {
       Begin(device, kept_, worldToSun, signature);
       Continue(device, kept_, staticCasters, SIZE_MAX);
@@ -90,11 +88,11 @@ void ShadowMap::Continue(Device& device, Kept& kept, std::span<const MeshDraw> c
   device.BeginPass({.view = {.projection = kept.worldToSun}, .inWorld = true});
   while (kept.drawn < casters.size() && triangles > 0) {
     const MeshDraw& caster = casters[kept.drawn];
-    const size_t count = std::min(triangles, TrianglesOf(caster) - kept.drawnOfCaster);
+    const size_t count = std::min(triangles, caster.Cast().count - kept.drawnOfCaster);
     device.DrawDepth(caster, kept.drawnOfCaster, count);
     triangles -= count;
     kept.drawnOfCaster += count;
-    if (kept.drawnOfCaster < TrianglesOf(caster)) break;
+    if (kept.drawnOfCaster < caster.Cast().count) break;
     kept.meshes.push_back(caster.mesh->identity());
     ++kept.drawn;
     kept.drawnOfCaster = 0;

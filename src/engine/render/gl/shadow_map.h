@@ -1,7 +1,8 @@
 // What the sun sees of the stretch of world that a camera looks at. Static scenery is drawn once and kept until it or
 // that stretch changes; each frame adds only what can move. When the stretch moves by a step, as it does while the
 // camera follows a walk, the static casters are drawn into a second map a share at a time, and the kept one serves
-// until it is done, so that no frame has to draw them all.
+// until it is done, so that no frame has to draw them all. A walk that steps on again before then has the rest of the
+// second map drawn at once, in place of a new one.
 #pragma once
 
 #include "engine/render/gl/device.h"

@@ -69,7 +69,7 @@ void Uploads::Bind(const Mesh& mesh) {
   auto [entry, isNew] = meshes_.try_emplace(mesh.identity().get());
   if (!isNew) return glBindVertexArray(entry->second.copy.array);
   entry->second.identity = mesh.identity();
-  entry->second.copy.Fill(std::as_bytes(mesh.vertices()), mesh.indices(), GL_STATIC_DRAW);
+  entry->second.copy.Fill(std::as_bytes(mesh.vertices()), mesh.allIndices(), GL_STATIC_DRAW);
   VertexBuffers::Describe<Vertex>(kPosition, 3, GL_FLOAT, offsetof(Vertex, position));
   VertexBuffers::Describe<Vertex>(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
   VertexBuffers::Describe<Vertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
