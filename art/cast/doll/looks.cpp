@@ -50,7 +50,7 @@ const std::vector<Look> kLooks{
     {"Ismerel", kHoney, kViolet, 0x4FD6CB, Side, Long, 2, Motif::None, kBlush, hats::ShellCrown},
     {"Quaffy", kPeach, kHazel, kBlond, Wisps, Quiff, 0, Motif::None, kSky},
     {"Yolpa", kBronze, kMoss, kCoffee, Curls, Short, 2},
-    {"Vabi", kUmber, kAzure, kBlond, Curls, Afro, 1, Motif::Bow, kMint},
+    {"Vabi", kUmber, kAzure, kGinger, Curls, Puffs, 1, Motif::Bow, kMint},
     {"Moshka", kIvory, kHazel, kRaven, Straight, Bob, 2, Motif::None, kRed, hats::Headband},
     {"Wrenaby", kSand, kLagoon, kRaven, Straight, Pigtails, 2, Motif::None, kGold},
     {"Nuki", kHoney, kLagoon, kSea, Wisps, TopKnot, 1, Motif::Fish, kOrange},
