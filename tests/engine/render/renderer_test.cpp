@@ -93,10 +93,13 @@ TEST_F(RendererTest, MergedSceneryIsOneCallAndStillFollowsEveryChange) {
   camera->lighting.shadowRadius = 0;
   stage->Add<StaticScenery>().cellSize = kInfinity;
   MeshRenderer& moved = AddTile({-3, 3, 0}, Unlit(kRed));
+  DrawCalls();
   const int forOne = DrawCalls();
   MeshRenderer& hidden = AddTile({0, 3, 0}, Unlit(kGreen));
   MeshRenderer& repainted = AddTile({3, 3, 0}, Unlit(kRed));
   MeshRenderer& destroyed = AddTile({3, 0, 0}, Unlit(kRed));
+  // Newcomers are drawn on their own until they have stood still for a frame.
+  EXPECT_EQ(DrawCalls(), forOne + 3);
   EXPECT_EQ(DrawCalls(), forOne);
   EXPECT_EQ(ColorAt(0, 3), kGreen);
 
