@@ -14,9 +14,11 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pictures_ahead.h"
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
 #include "home/dresser/panel_dresser.h"
+#include "home/hud/panel_game.h"
 #include "platform/memory.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -102,6 +104,8 @@ Routine SceneLoader::DoLoadHome(bool fromWorld, int sceneIndex, Babies idBaby, s
   // The house is built while the island plays the way in, and wakes behind the loading picture.
   const auto load = Prepare(currentHomeScene());
   Menu().panelLoading->PrepareDefaultPanel();
+  // The menu keeps the house's buttons, whose pictures went while they were not shown.
+  if (GameDirector::instance->panelGame) DecodePicturesAhead(GameDirector::instance->panelGame->node());
   if (fromWorld) co_await Seconds(kTimeToEnterHouse);
   Menu().panelLoading->ShowDefaultPanel(0);
   if (!co_await Arrive(load)) co_return co_await ReturnToLastWorld(unloadScene);
@@ -156,7 +160,14 @@ Routine SceneLoader::DoLoadCinema(bool fromWorld) {
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::Prepare(std::string scene) {
-  return engine().scenes().Load(std::move(scene), Scenes::Activation::Held);
+  auto load = engine().scenes().Load(std::move(scene), Scenes::Activation::Held);
+  StartRoutine(DecodeAheadOnceBuilt(load));
+  return load;
+}
+
+Routine SceneLoader::DecodeAheadOnceBuilt(std::shared_ptr<SceneLoad> load) {
+  co_await Until([load] { return load->done || load->progress >= SceneLoad::kBuilt; });
+  if (!load->failed && load->root) DecodePicturesAhead(*load->root);
 }
 
 Task<bool> SceneLoader::Bring(std::string scene) { co_return co_await Arrive(Prepare(std::move(scene))); }

@@ -54,8 +54,10 @@ class SceneLoader : public Component {
   Routine DoLoadPhotos(std::string unloadScene);
   Routine DoLoadCinema(bool fromWorld);
 
-  // Begins to build the scene, which stays dormant until it arrives.
+  // Begins to build the scene, which stays dormant until it arrives. Its pictures are decoded meanwhile, once it is
+  // built, so that its first frame does not have to.
   std::shared_ptr<SceneLoad> Prepare(std::string scene);
+  Routine DecodeAheadOnceBuilt(std::shared_ptr<SceneLoad> load);
   // Waits until the scene is built and lets it wake on the next frame. False when it failed.
   Task<bool> Arrive(std::shared_ptr<SceneLoad> load);
   Task<bool> Bring(std::string scene);
