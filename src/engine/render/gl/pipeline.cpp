@@ -1,6 +1,7 @@
 #include "engine/render/gl/pipeline.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/hash.h"
 #include "engine/render/static_scenery.h"
 
 namespace bawl::gl {
@@ -48,10 +49,11 @@ void Pipeline::DrawScreen(Target target) {
     if (camera->targetTexture) DrawIntoTexture(*camera);
   }
   const Camera* shown = world_.ScreenCamera();
-  // A hidden world is still drawn when it has changed, so that its shaders are compiled and its meshes uploaded behind
-  // the loading picture, and not in the first frame that is seen.
-  const bool changed = std::exchange(meshesLastFrame_, world_.meshes.size()) != world_.meshes.size();
+  // A hidden world is drawn only when it has changed, so that its shaders are compiled, its meshes uploaded and its
+  // still shadows drawn behind the loading picture, and not in the first frame that is seen.
   const bool hidden = std::ranges::any_of(world_.painters, &Painter::HidesScreen);
+  const size_t hiddenWorld = hidden ? HiddenWorld() : 0;
+  const bool changed = std::exchange(hiddenWorld_, hiddenWorld) != hiddenWorld;
   // Behind a loading picture, everything may take its time.
   if (hidden) device_.uploads().LimitNewPixels(std::nullopt);
   if (shown && (changed || !hidden)) {
@@ -64,6 +66,16 @@ void Pipeline::DrawScreen(Target target) {
     device_.Clear(kWhite);
   }
   PaintScreen(nullptr, target.size);
+}
+
+size_t Pipeline::HiddenWorld() const {
+  size_t signature = 1;
+  for (const MeshRenderer* mesh : world_.meshes) HashInto(signature, mesh);
+  for (const Painter* painter : world_.painters) HashInto(signature, painter);
+  for (const StaticScenery* scenery : world_.sceneries) {
+    for (const StaticScenery::Batch& batch : scenery->batches()) HashInto(signature, batch.mesh.get());
+  }
+  return signature;
 }
 
 void Pipeline::DrawCamera(const Camera& camera, Target target) {

@@ -46,6 +46,8 @@ class Pipeline {
   void DrawQueue(const View& view, const Material* sky);
   void PaintScreen(const Camera* camera, IVec2 size);
   void FlushList();
+  // What the meshes, painters and merged scenery of the world are, as a number that changes with any of them.
+  size_t HiddenWorld() const;
 
   const RenderWorld& world_;
   RenderQuality quality_;
@@ -55,7 +57,7 @@ class Pipeline {
   DrawList list_;
   std::list<Buffers> buffers_;  // The most recently used first.
   const Material* sky_ = nullptr;
-  size_t meshesLastFrame_ = 0;
+  size_t hiddenWorld_ = 0;  // What the hidden world held when last drawn; zero while it is shown.
 };
 
 }  // namespace bawl::gl
