@@ -38,6 +38,11 @@ void Texture::DecodeAhead() const {
   decoding_ = std::async(std::launch::async, [file = file_] { return Image::Decode(file); });
 }
 
+bool Texture::IsDecoded() const {
+  return !image_.empty() || file_.empty() ||
+         (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
 void Texture::SetImage(Image image) {
   decoding_ = {};
   size_ = image.size();

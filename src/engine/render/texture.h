@@ -29,6 +29,8 @@ class Texture : public GpuResource {
   // Begins to decode the file on another thread, for a picture that will be shown soon. image() then takes the result,
   // waiting for it if need be.
   void DecodeAhead() const;
+  // Whether image() would return without decoding, or waiting for a decoding to end.
+  bool IsDecoded() const;
   void SetImage(Image image);
   // Coordinates outside the texture read as its nearest edge, and are not written.
   Color GetPixel(int x, int y) const;

@@ -175,6 +175,20 @@ TEST_F(RendererTest, PixelsWrittenAfterTheFirstDrawReachTheScreen) {
   EXPECT_EQ(ColorAt(2, -2), kRed);
 }
 
+TEST_F(RendererTest, AMipmappedPictureOfAnOddSizeIsTheMeanOfItsPixelsFromAfar) {
+  Image stripes(37, 21);
+  for (int y = 0; y < stripes.height(); ++y) {
+    for (int x = 0; x < stripes.width(); ++x) stripes.At(x, y) = ToPixel(x % 2 ? kRed : kGreen);
+  }
+  auto& sprite = Place<SpriteRenderer>();
+  sprite.texture = Texture::FromFile(stripes.EncodePng());
+  sprite.texture->mipmaps = true;
+  sprite.size = Vec2(0.4f);
+  const Color seen = ColorAt(0, 0);
+  EXPECT_NEAR(seen.r, 0.5f, 0.1f);
+  EXPECT_NEAR(seen.g, 0.5f, 0.1f);
+}
+
 TEST_F(RendererTest, OverlaysDrawOnTopAndTargetsCanBeShown) {
   Camera& filming = AddCamera(kGreen);
   filming.cullingMask = 0;

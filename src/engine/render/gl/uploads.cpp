@@ -59,14 +59,18 @@ void Uploads::LimitNewPixels(std::optional<size_t> pixels) {
   madeAny_ = false;
 }
 
-bool Uploads::Bind(const Texture& texture, bool now) {
+bool Uploads::Bind(const Texture& texture, Patience patience) {
   auto [entry, isNew] = textures_.try_emplace(texture.identity().get());
   if (isNew) entry->second.identity = texture.identity();
   TextureCopy& copy = entry->second.copy;
   copy.drawnIn = period_;
   if (copy.size != texture.size() && newPixelsLeft_) {
+    if (patience == Patience::Decoding && !texture.IsDecoded()) {
+      texture.DecodeAhead();
+      return false;
+    }
     const auto pixels = static_cast<size_t>(texture.width()) * texture.height();
-    if (!now && madeAny_ && pixels > *newPixelsLeft_) return false;
+    if (patience != Patience::None && madeAny_ && pixels > *newPixelsLeft_) return false;
     newPixelsLeft_ = *newPixelsLeft_ - std::min(pixels, *newPixelsLeft_);
     madeAny_ = true;
   }
@@ -93,7 +97,7 @@ bool Uploads::Bind(const Texture& texture, bool now) {
 }
 
 void Uploads::BindTarget(const Texture& texture) {
-  Bind(texture, true);
+  Bind(texture, Patience::None);
   textures_.at(texture.identity().get()).copy.drawnInto = true;
 }
 
