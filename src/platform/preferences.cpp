@@ -49,6 +49,19 @@ bool BlamesTheFile(int result) {
   return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CANTOPEN;
 }
 
+// Escapes what would end the path early in a file: address.
+std::string EscapedForUri(const std::string& path) {
+  std::string escaped;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
 bool MoveAside(const fs::path& file) {
   std::error_code error;
   std::string aside = file.string() + ".unreadable";
@@ -103,6 +116,12 @@ class Preferences::Checkpointer {
 Preferences::Preferences(const fs::path& file) {
   if (file.empty()) return;
   int result = Open(file);
+  // A save that can be read but not written is played on from, not begun afresh.
+  if (result != SQLITE_OK && ReadOnly(file)) {
+    log::Error("{} cannot be written ({}); the game goes on from it, but nothing will be saved", file.string(),
+               sqlite3_errstr(result));
+    return;
+  }
   if (BlamesTheFile(result) && MoveAside(file)) result = Open(file);
   if (result != SQLITE_OK)
     log::Error("Cannot open {} ({}); nothing will be saved", file.string(), sqlite3_errstr(result));
@@ -135,6 +154,25 @@ int Preferences::Open(const fs::path& file) {
       },
       checkpointer_.get());
   return result;
+}
+
+bool Preferences::ReadOnly(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return false;
+  // Reading a log that has not been copied into the file needs its index, which a read-only folder may not let SQLite
+  // make; then the file is read as it stands.
+  for (const std::string& name : {file.string(), "file:" + EscapedForUri(file.string()) + "?immutable=1"}) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database_.reset(database);
+    if (result == SQLITE_OK && ReadAll() == SQLITE_OK) {
+      database_.reset();
+      return true;
+    }
+    database_.reset();
+    values_.clear();
+  }
+  return false;
 }
 
 int Preferences::ReadAll() {

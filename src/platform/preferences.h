@@ -14,8 +14,9 @@ struct sqlite3;
 namespace bawl::platform {
 
 // The key-value store that holds the save. A value is on disk when its setter returns, so it survives the process
-// being killed. Nothing here fails: an unreadable store is moved aside and a new one begun, and a value that cannot be
-// written is logged and kept for the run. Reading a key as another type than it was set with gives the fallback.
+// being killed. Nothing here fails: an unreadable store is moved aside and a new one begun, a store that can be read
+// but not written is played on from, and a value that cannot be written is logged and kept for the run. Reading a key
+// as another type than it was set with gives the fallback.
 class Preferences {
  public:
   // With no file, values last as long as this object.
@@ -43,6 +44,8 @@ class Preferences {
   template <class T>
   T Get(std::string_view key, T fallback) const;
   int Open(const std::filesystem::path& file);
+  // Reads a save that cannot be opened for writing, and leaves no connection open. False when it cannot be read either.
+  bool ReadOnly(const std::filesystem::path& file);
   int ReadAll();
   void Set(std::string_view key, Value value);
   void Flush();

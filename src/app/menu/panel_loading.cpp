@@ -1,6 +1,9 @@
 #include "app/menu/panel_loading.h"
 
 #include "core/events/events_manager.h"
+#include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_image.h"
 
 namespace bawl {
 
@@ -8,6 +11,17 @@ void PanelLoading::ShowPanelWorld(Structs::Worlds world, float delay) {
   for (const PanelWorldInfo& picture : panelWorlds) picture.panel->SetActive(picture.world == world);
   defaultPanel->SetActive(std::ranges::count(panelWorlds, world, &PanelWorldInfo::world) == 0);
   Show(delay);
+}
+
+void PanelLoading::PreparePanelWorld(Structs::Worlds world) {
+  for (const UiImage* picture : PanelOf(world).GetAllBelow<UiImage>()) {
+    if (picture->sprite() && picture->sprite()->texture) picture->sprite()->texture->DecodeAhead();
+  }
+}
+
+Node& PanelLoading::PanelOf(Structs::Worlds world) const {
+  const auto found = std::ranges::find(panelWorlds, world, &PanelWorldInfo::world);
+  return found == panelWorlds.end() ? *defaultPanel : *found->panel;
 }
 
 void PanelLoading::WhenDeactivated() { EventsManager::CastDisablePanelLoading(); }

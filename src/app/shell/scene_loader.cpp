@@ -14,9 +14,11 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pictures_ahead.h"
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
 #include "home/dresser/panel_dresser.h"
+#include "home/hud/panel_game.h"
 #include "platform/memory.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -89,8 +91,9 @@ Routine SceneLoader::DoLoadWorld(int worldNumber, std::string unloadScene, std::
     PlayerManager::instance->SetLastWorld(worldBefore);
     co_return co_await ReturnToLastWorld(unloadScene);
   }
+  const double arrived = Now();
   co_await UnloadAndRelease(unloadScene);
-  co_await Settle();
+  co_await Settle(arrived);
   Menu().ShowMainPanel();
   if (PanelDresser::IsIntantiate()) PanelDresser::instance().Hide(true, 0, nullptr);
   if (endAction) endAction();
@@ -98,15 +101,21 @@ Routine SceneLoader::DoLoadWorld(int worldNumber, std::string unloadScene, std::
 
 Routine SceneLoader::DoLoadHome(bool fromWorld, int sceneIndex, Babies idBaby, std::string unloadScene) {
   currentHome = sceneIndex;
+  // The house is built while the island plays the way in, and wakes behind the loading picture.
+  const auto load = Prepare(currentHomeScene());
+  Menu().panelLoading->PrepareDefaultPanel();
+  // The menu keeps the house's buttons, whose pictures went while they were not shown.
+  if (GameDirector::instance->panelGame) DecodePicturesAhead(GameDirector::instance->panelGame->node());
   if (fromWorld) co_await Seconds(kTimeToEnterHouse);
   Menu().panelLoading->ShowDefaultPanel(0);
-  if (!co_await Bring(currentHomeScene())) co_return co_await ReturnToLastWorld(unloadScene);
+  if (!co_await Arrive(load)) co_return co_await ReturnToLastWorld(unloadScene);
+  const double arrived = Now();
 
   Guarded("entering a house", [&] { GameDirector::instance->Setup(sceneIndex, idBaby); });
   co_await Until([] { return HomeDirector::instance != nullptr; });
   Guarded("setting up a house", [] { HomeDirector::instance->Setup(); });
   co_await UnloadAndRelease(unloadScene);
-  co_await Settle();
+  co_await Settle(arrived);
   Menu().menuBlocked = false;
   ApplyColorsOf(idBaby);
 }
@@ -117,10 +126,11 @@ Routine SceneLoader::DoLoadMinigame(MiniGames miniGame, std::string unloadScene)
   PersistentDataObject::instance->SetString(STRING_PARAMS::minigame_name, ToString(miniGame));
   AnalyticsManager::instance->MinigameStart();
   if (!co_await Bring(MinigameScene(miniGame))) co_return co_await ReturnToLastWorld(unloadScene);
+  const double arrived = Now();
 
   co_await UnloadAndRelease(unloadScene);
   Menu().menuBlocked = false;
-  co_await Settle();
+  co_await Settle(arrived);
   if (const BabyData* host = GameInfoManager::Instance()->GetBaby(miniGame)) ApplyColorsOf(host->babyName);
 }
 
@@ -129,24 +139,40 @@ Routine SceneLoader::DoLoadPhotos(std::string unloadScene) {
   Menu().panelLoading->ShowDefaultPanel(0);
   Menu().HideMainPanel(false);
   if (!co_await Bring(kPhotosScene)) co_return co_await ReturnToLastWorld(unloadScene);
+  const double arrived = Now();
 
   co_await UnloadAndRelease(unloadScene);
-  co_await Settle();
+  co_await Settle(arrived);
 }
 
 Routine SceneLoader::DoLoadCinema(bool fromWorld) {
   const std::string unloadScene = fromWorld ? lastWorldScene() : currentHomeScene();
+  const auto load = Prepare(kCinemaScene);
+  Menu().panelLoading->PrepareDefaultPanel();
   if (fromWorld) co_await Seconds(kTimeToEnterCinema);
   Menu().panelLoading->ShowDefaultPanel(0);
-  if (!co_await Bring(kCinemaScene)) co_return co_await ReturnToLastWorld(unloadScene);
+  if (!co_await Arrive(load)) co_return co_await ReturnToLastWorld(unloadScene);
+  const double arrived = Now();
 
   co_await UnloadAndRelease(unloadScene);
-  co_await Settle();
+  co_await Settle(arrived);
   Menu().menuBlocked = false;
 }
 
-Task<bool> SceneLoader::Bring(std::string scene) {
-  const auto load = engine().scenes().Load(scene, Scenes::Activation::Held);
+std::shared_ptr<SceneLoad> SceneLoader::Prepare(std::string scene) {
+  auto load = engine().scenes().Load(std::move(scene), Scenes::Activation::Held);
+  StartRoutine(DecodeAheadOnceBuilt(load));
+  return load;
+}
+
+Routine SceneLoader::DecodeAheadOnceBuilt(std::shared_ptr<SceneLoad> load) {
+  co_await Until([load] { return load->done || load->progress >= SceneLoad::kBuilt; });
+  if (!load->failed && load->root) DecodePicturesAhead(*load->root);
+}
+
+Task<bool> SceneLoader::Bring(std::string scene) { co_return co_await Arrive(Prepare(std::move(scene))); }
+
+Task<bool> SceneLoader::Arrive(std::shared_ptr<SceneLoad> load) {
   co_await Until([load] { return load->done || load->progress >= SceneLoad::kBuilt; });
   load->allowActivation = true;
   co_return !load->failed;
@@ -164,8 +190,10 @@ Routine SceneLoader::UnloadAndRelease(std::string scene) {
   platform::ReturnFreeMemory();
 }
 
-Routine SceneLoader::Settle() {
-  co_await Seconds(kTimeToSettle);
+double SceneLoader::Now() { return engine().time().Now(); }
+
+Routine SceneLoader::Settle(double arrived) {
+  co_await Seconds(std::max(0.0, kTimeToSettle - (Now() - arrived)));
   switching = false;
   Menu().panelLoading->Hide();
 }

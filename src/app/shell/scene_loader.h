@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/data/structs.h"
@@ -53,10 +54,17 @@ class SceneLoader : public Component {
   Routine DoLoadPhotos(std::string unloadScene);
   Routine DoLoadCinema(bool fromWorld);
 
-  // Builds the scene and lets it wake on the next frame. False when it failed.
+  // Begins to build the scene, which stays dormant until it arrives. Its pictures are decoded meanwhile, once it is
+  // built, so that its first frame does not have to.
+  std::shared_ptr<SceneLoad> Prepare(std::string scene);
+  Routine DecodeAheadOnceBuilt(std::shared_ptr<SceneLoad> load);
+  // Waits until the scene is built and lets it wake on the next frame. False when it failed.
+  Task<bool> Arrive(std::shared_ptr<SceneLoad> load);
   Task<bool> Bring(std::string scene);
   Routine UnloadAndRelease(std::string scene);
-  Routine Settle();
+  // Hides the loading picture once the scene that arrived then has had a while to settle behind it.
+  Routine Settle(double arrived);
+  double Now();
   Routine ReturnToLastWorld(std::string unloadScene);
 
   bool switching = false;

@@ -41,13 +41,29 @@ void StaticScenery::Refresh() {
   }
 
   std::vector<MeshRenderer*> renderers;
+  std::vector<Newcomer> newcomers;
   size_t signature = 0;
   for (MeshRenderer* renderer : engine().renderer().world().meshes) {
     if (!renderer->node().IsInside(node()) || !CanMerge(*renderer)) continue;
+    // A mesh joins once it has stood still from one frame to the next. Many are set moving in their first frame, and
+    // each of those would otherwise have everything merged, and its shadows drawn, a second time.
+    if (!renderer->merged) {
+      const Mat4& objectToWorld = renderer->node().WorldMatrix();
+      const auto seen = std::ranges::find(newcomers_, renderer, &Newcomer::renderer);
+      if (seen == newcomers_.end()) {
+        newcomers.push_back({renderer, objectToWorld});
+        continue;
+      }
+      if (seen->objectToWorld != objectToWorld) {
+        renderer->canMerge = false;
+        continue;
+      }
+    }
     renderers.push_back(renderer);
     HashInto(signature, renderer, renderer->mesh(), renderer->castShadows, renderer->node().layer);
     for (const auto& material : renderer->sharedMaterials()) HashInto(signature, material);
   }
+  newcomers_ = std::move(newcomers);
   if (std::exchange(signature_, signature) != signature) Merge(renderers);
 }
 
@@ -85,6 +101,7 @@ void StaticScenery::WhenActivated() { engine().renderer().world().sceneries.push
 void StaticScenery::WhenDeactivated() {
   std::erase(engine().renderer().world().sceneries, this);
   signature_ = 0;
+  newcomers_.clear();
   Merge({});
 }
 

@@ -1,6 +1,7 @@
 // Draws the opaque, rigid meshes under its node as a few merged ones, whose shadows are drawn once and kept. Nothing
-// has to be declared: materials stay live, and a mesh that turns out to move or to vanish is left to itself from then
-// on. Merged meshes lose their object space, so shaders see world positions there.
+// has to be declared: materials stay live, a mesh joins once it has stood still for a frame, and one that turns out to
+// move or to vanish is left to itself from then on. Merged meshes lose their object space, so shaders see world
+// positions there.
 #pragma once
 
 #include "engine/render/mesh_renderer.h"
@@ -33,10 +34,16 @@ class StaticScenery : public Component {
     Ref<MeshRenderer> renderer;
     Mat4 objectToWorld;
   };
+  // Seen for the first time in the last refresh, and not merged yet. Only compared, never followed.
+  struct Newcomer {
+    const MeshRenderer* renderer;
+    Mat4 objectToWorld;
+  };
 
   void Merge(std::span<MeshRenderer* const> renderers);
 
   std::vector<Member> members_;
+  std::vector<Newcomer> newcomers_;
   size_t signature_ = 0;
   std::vector<Batch> batches_;
 };

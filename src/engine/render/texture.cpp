@@ -27,13 +27,24 @@ std::shared_ptr<Texture> Texture::FromFile(std::string file) {
 const Image& Texture::image() const {
   if (image_.empty() && !file_.empty()) {
     // A file that is damaged beyond its header shows as nothing.
-    std::optional<Image> decoded = Image::Decode(file_);
+    std::optional<Image> decoded = decoding_.valid() ? decoding_.get() : Image::Decode(file_);
     image_ = decoded ? std::move(*decoded) : Image(size_.x, size_.y);
   }
   return image_;
 }
 
+void Texture::DecodeAhead() const {
+  if (!image_.empty() || file_.empty() || decoding_.valid()) return;
+  decoding_ = std::async(std::launch::async, [file = file_] { return Image::Decode(file); });
+}
+
+bool Texture::IsDecoded() const {
+  return !image_.empty() || file_.empty() ||
+         (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
 void Texture::SetImage(Image image) {
+  decoding_ = {};
   size_ = image.size();
   image_ = std::move(image);
   changedRows_ = {0, 0};

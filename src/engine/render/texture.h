@@ -2,6 +2,8 @@
 // next frame. One that comes from a file is not decoded until its pixels are needed.
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 
 #include "engine/render/gpu_resource.h"
@@ -24,6 +26,11 @@ class Texture : public GpuResource {
   IVec2 size() const { return size_; }
 
   const Image& image() const;
+  // Begins to decode the file on another thread, for a picture that will be shown soon. image() then takes the result,
+  // waiting for it if need be.
+  void DecodeAhead() const;
+  // Whether image() would return without decoding, or waiting for a decoding to end.
+  bool IsDecoded() const;
   void SetImage(Image image);
   // Coordinates outside the texture read as its nearest edge, and are not written.
   Color GetPixel(int x, int y) const;
@@ -46,6 +53,7 @@ class Texture : public GpuResource {
   IVec2 size_;
   std::string file_;  // Empty unless it still says what the pixels are.
   mutable Image image_;
+  mutable std::future<std::optional<Image>> decoding_;
   mutable IVec2 changedRows_{0};
 };
 

@@ -57,6 +57,7 @@ Routine Scenes::DoLoad(std::string name, std::shared_ptr<SceneLoad> load) {
   co_await NextFrame();
   load->progress = kProgressAtStart;
   Node& scene = root->AddDormantChild(name);
+  load->root = scene;
   try {
     if (!IsDefined(name)) throw std::out_of_range("there is no such scene");
     co_await scenes.at(name)(scene);

@@ -20,6 +20,7 @@ struct SceneLoad {
   bool allowActivation = true;
   bool done = false;
   bool failed = false;  // There is no such scene, or its function threw. Nothing of it remains, and it is done.
+  Ref<Node> root;       // From the start of its building.
 };
 
 class Scenes {

@@ -48,8 +48,6 @@ void LoadingPictures(Node& root) {
   panel.panelWorlds = {{Structs::Worlds::WorldParvenne, Backdrop(root, "Meadow", "loading_meadow").node()},
                        {Structs::Worlds::OrbelWorld, Backdrop(root, "Snow", "loading_snow").node()},
                        {Structs::Worlds::WenlooWorld, Backdrop(root, "Tropical", "loading_tropical").node()}};
-  // The new scene is drawn behind them all the same, so that its slow first frames are over before it is seen.
-  for (UiImage* picture : root.GetAllBelow<UiImage>()) picture->opaque = false;
   BusyBeads(root, At(kBottomCenter, {0, 96}, {380, 140}));
 }
 

@@ -93,10 +93,13 @@ TEST_F(RendererTest, MergedSceneryIsOneCallAndStillFollowsEveryChange) {
   camera->lighting.shadowRadius = 0;
   stage->Add<StaticScenery>().cellSize = kInfinity;
   MeshRenderer& moved = AddTile({-3, 3, 0}, Unlit(kRed));
+  DrawCalls();
   const int forOne = DrawCalls();
   MeshRenderer& hidden = AddTile({0, 3, 0}, Unlit(kGreen));
   MeshRenderer& repainted = AddTile({3, 3, 0}, Unlit(kRed));
   MeshRenderer& destroyed = AddTile({3, 0, 0}, Unlit(kRed));
+  // Newcomers are drawn on their own until they have stood still for a frame.
+  EXPECT_EQ(DrawCalls(), forOne + 3);
   EXPECT_EQ(DrawCalls(), forOne);
   EXPECT_EQ(ColorAt(0, 3), kGreen);
 
@@ -225,6 +228,20 @@ TEST_F(RendererTest, PixelsWrittenAfterTheFirstDrawReachTheScreen) {
   EXPECT_EQ(ColorAt(2, 2), kGreen);
   EXPECT_EQ(ColorAt(-2, 2), kRed);
   EXPECT_EQ(ColorAt(2, -2), kRed);
+}
+
+TEST_F(RendererTest, AMipmappedPictureOfAnOddSizeIsTheMeanOfItsPixelsFromAfar) {
+  Image stripes(37, 21);
+  for (int y = 0; y < stripes.height(); ++y) {
+    for (int x = 0; x < stripes.width(); ++x) stripes.At(x, y) = ToPixel(x % 2 ? kRed : kGreen);
+  }
+  auto& sprite = Place<SpriteRenderer>();
+  sprite.texture = Texture::FromFile(stripes.EncodePng());
+  sprite.texture->mipmaps = true;
+  sprite.size = Vec2(0.4f);
+  const Color seen = ColorAt(0, 0);
+  EXPECT_NEAR(seen.r, 0.5f, 0.1f);
+  EXPECT_NEAR(seen.g, 0.5f, 0.1f);
 }
 
 TEST_F(RendererTest, OverlaysDrawOnTopAndTargetsCanBeShown) {

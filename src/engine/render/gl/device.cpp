@@ -102,7 +102,9 @@ void Device::Draw(const DrawList& list) {
       continue;
     }
     // A picture that waits for its upload is not seen until then.
-    if (!uploads_.Bind(state.texture ? *state.texture : white_)) uploads_.Bind(clear_, true);
+    if (!uploads_.Bind(state.texture ? *state.texture : white_, Uploads::Patience::Decoding)) {
+      uploads_.Bind(clear_, Uploads::Patience::None);
+    }
     SetBlend(material && material->blend() == Blend::Additive ? Blend::Additive : Blend::Alpha);
     SetStencil(state);
     SetScissor(state.clip);
@@ -157,7 +159,7 @@ void Device::SetProperties(const Program& program, const Material* material) {
     if (type == GL_SAMPLER_2D) {
       const std::shared_ptr<Texture> texture = source.GetTexture(name);
       glActiveTexture(GL_TEXTURE0 + unit);
-      if (!texture || !uploads_.Bind(*texture)) uploads_.Bind(clear_, true);
+      if (!texture || !uploads_.Bind(*texture)) uploads_.Bind(clear_, Uploads::Patience::None);
       glActiveTexture(GL_TEXTURE0 + Program::kTextureUnit);
       glUniform1i(location, unit++);
       continue;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/pipeline.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/hash.h"
 #include "engine/render/static_scenery.h"
 
 namespace bawl::gl {
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr size_t kSizesKept = 3;
+// A hidden world that keeps changing is drawn at least this often.
+constexpr int kMostFramesUnsettled = 8;
 
 RenderQuality Resolve(RenderQuality quality) {
   if (quality != RenderQuality::Automatic) return quality;
@@ -48,13 +51,10 @@ void Pipeline::DrawScreen(Target target) {
     if (camera->targetTexture) DrawIntoTexture(*camera);
   }
   const Camera* shown = world_.ScreenCamera();
-  // A hidden world is still drawn when it has changed, so that its shaders are compiled and its meshes uploaded behind
-  // the loading picture, and not in the first frame that is seen.
-  const bool changed = std::exchange(meshesLastFrame_, world_.meshes.size()) != world_.meshes.size();
   const bool hidden = std::ranges::any_of(world_.painters, &Painter::HidesScreen);
   // Behind a loading picture, everything may take its time.
   if (hidden) device_.uploads().LimitNewPixels(std::nullopt);
-  if (shown && (changed || !hidden)) {
+  if (shown && (!hidden || HiddenWorldIsDue())) {
     DrawCamera(*shown, target);
     for (const Ref<Camera>& overlay : shown->overlays) {
       if (overlay && overlay->IsActive()) DrawOverlay(*overlay, target);
@@ -63,7 +63,32 @@ void Pipeline::DrawScreen(Target target) {
     Bind(target);
     device_.Clear(kWhite);
   }
+  if (!hidden) {
+    drawnContents_ = hiddenContents_ = WorldContents();
+    framesUnsettled_ = 0;
+  }
   PaintScreen(nullptr, target.size);
+}
+
+bool Pipeline::HiddenWorldIsDue() {
+  const size_t contents = WorldContents();
+  const bool settled = std::exchange(hiddenContents_, contents) == contents;
+  if (contents == drawnContents_ || (!settled && ++framesUnsettled_ < kMostFramesUnsettled)) return false;
+  drawnContents_ = contents;
+  framesUnsettled_ = 0;
+  return true;
+}
+
+size_t Pipeline::WorldContents() const {
+  size_t signature = 1;
+  for (const MeshRenderer* mesh : world_.meshes) HashInto(signature, mesh);
+  for (const Painter* painter : world_.painters) {
+    if (painter->stage != PaintStage::OverAll) HashInto(signature, painter);
+  }
+  for (const StaticScenery* scenery : world_.sceneries) {
+    for (const StaticScenery::Batch& batch : scenery->batches()) HashInto(signature, batch.mesh.get());
+  }
+  return signature;
 }
 
 void Pipeline::DrawCamera(const Camera& camera, Target target) {

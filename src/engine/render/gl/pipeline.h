@@ -46,6 +46,12 @@ class Pipeline {
   void DrawQueue(const View& view, const Material* sky);
   void PaintScreen(const Camera* camera, IVec2 size);
   void FlushList();
+  // Whether a world behind a loading picture is to be drawn. It is, once it has changed and then held still for a
+  // frame, so that its shaders are compiled, its meshes uploaded and its still shadows drawn there, once, and not in
+  // the first frame that is seen.
+  bool HiddenWorldIsDue();
+  // The meshes, painters and merged scenery of the world, as a number that changes with any of them.
+  size_t WorldContents() const;
 
   const RenderWorld& world_;
   RenderQuality quality_;
@@ -55,7 +61,9 @@ class Pipeline {
   DrawList list_;
   std::list<Buffers> buffers_;  // The most recently used first.
   const Material* sky_ = nullptr;
-  size_t meshesLastFrame_ = 0;
+  size_t drawnContents_ = 0;   // Of the world when it was last drawn.
+  size_t hiddenContents_ = 0;  // Of the world in the last frame.
+  int framesUnsettled_ = 0;
 };
 
 }  // namespace bawl::gl

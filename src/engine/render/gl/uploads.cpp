@@ -14,6 +14,35 @@ std::vector<Pixel> PremultipliedRows(const Image& image, IVec2 rows) {
   return pixels;
 }
 
+// The next level of a mipmap, each pixel the mean of the four above it; an odd last row or column is counted twice.
+std::vector<Pixel> HalfSize(std::span<const Pixel> pixels, IVec2 size, IVec2 half) {
+  std::vector<Pixel> smaller(static_cast<size_t>(half.x) * half.y);
+  for (int y = 0; y < half.y; ++y) {
+    const Pixel* top = &pixels[static_cast<size_t>(std::min(2 * y, size.y - 1)) * size.x];
+    const Pixel* bottom = &pixels[static_cast<size_t>(std::min(2 * y + 1, size.y - 1)) * size.x];
+    for (int x = 0; x < half.x; ++x) {
+      const int left = std::min(2 * x, size.x - 1);
+      const int right = std::min(2 * x + 1, size.x - 1);
+      const glm::uvec4 sum =
+          glm::uvec4(top[left]) + glm::uvec4(top[right]) + glm::uvec4(bottom[left]) + glm::uvec4(bottom[right]) + 2u;
+      smaller[static_cast<size_t>(y) * half.x + x] = Pixel(sum / 4u);
+    }
+  }
+  return smaller;
+}
+
+// Uploads the smaller levels of a texture whose largest one is `pixels`. A software renderer generates mipmaps with a
+// shader that it compiles anew for each kind of texture, which can stop a frame for some 80 ms, and a processor makes
+// them in no time.
+void UploadMipmaps(std::vector<Pixel> pixels, IVec2 size) {
+  for (int level = 1; size != IVec2(1); ++level) {
+    const IVec2 half = glm::max(size / 2, 1);
+    pixels = HalfSize(pixels, size, half);
+    size = half;
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+}
+
 }  // namespace
 
 void VertexBuffers::Fill(std::span<const std::byte> vertexBytes, std::span<const uint32_t> indexList,
@@ -30,14 +59,18 @@ void Uploads::LimitNewPixels(std::optional<size_t> pixels) {
   madeAny_ = false;
 }
 
-bool Uploads::Bind(const Texture& texture, bool now) {
+bool Uploads::Bind(const Texture& texture, Patience patience) {
   auto [entry, isNew] = textures_.try_emplace(texture.identity().get());
   if (isNew) entry->second.identity = texture.identity();
   TextureCopy& copy = entry->second.copy;
   copy.drawnIn = period_;
   if (copy.size != texture.size() && newPixelsLeft_) {
+    if (patience == Patience::Decoding && !texture.IsDecoded()) {
+      texture.DecodeAhead();
+      return false;
+    }
     const auto pixels = static_cast<size_t>(texture.width()) * texture.height();
-    if (!now && madeAny_ && pixels > *newPixelsLeft_) return false;
+    if (patience != Patience::None && madeAny_ && pixels > *newPixelsLeft_) return false;
     newPixelsLeft_ = *newPixelsLeft_ - std::min(pixels, *newPixelsLeft_);
     madeAny_ = true;
   }
@@ -52,16 +85,19 @@ bool Uploads::Bind(const Texture& texture, bool now) {
                 texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   if (rows.x < rows.y) {
+    // Every level of a mipmap is made from the whole of the largest one.
+    if (texture.mipmaps) rows = {0, copy.size.y};
+    std::vector<Pixel> pixels = PremultipliedRows(texture.image(), rows);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, copy.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                    PremultipliedRows(texture.image(), rows).data());
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+                    pixels.data());
+    if (texture.mipmaps) UploadMipmaps(std::move(pixels), copy.size);
     texture.ReleasePixels();
   }
   return true;
 }
 
 void Uploads::BindTarget(const Texture& texture) {
-  Bind(texture, true);
+  Bind(texture, Patience::None);
   textures_.at(texture.identity().get()).copy.drawnInto = true;
 }
 

@@ -32,11 +32,19 @@ struct VertexBuffers {
 
 class Uploads {
  public:
+  // How long a texture that has no copy yet may wait for one, while new pixels are limited.
+  enum class Patience {
+    None,      // It gets one now.
+    Frame,     // It waits while the frame's new pixels are spent.
+    Decoding,  // It also waits while its file is decoded on another thread: for a picture that may be seen a frame
+               // late.
+  };
+
   // From now on, textures that have no copy yet get one only until about this many pixels have been decoded and
   // uploaded, and always at least one; the others wait for a later frame. Empty is no limit.
   void LimitNewPixels(std::optional<size_t> pixels);
-  // Binds the texture to the active unit. False, with nothing bound, when it has to wait, unless `now` says it cannot.
-  bool Bind(const Texture& texture, bool now = false);
+  // Binds the texture to the active unit. False, with nothing bound, when it has to wait.
+  bool Bind(const Texture& texture, Patience patience = Patience::Frame);
   // Binds a texture that the device is about to draw into, whose copy is then the only one of its pixels.
   void BindTarget(const Texture& texture);
   void Bind(const Mesh& mesh);
