@@ -30,7 +30,8 @@ Routine BirdController::DoRandomAnim() {
 }
 
 void BirdController::Touch() {
-  if (CheckState("Landing")) return;
+  // Its perch can be touched before it has landed there, and that touch would wait for it to play first.
+  if (!anim->node().IsActiveInTree() || CheckState("Landing")) return;
   anim->SetTrigger(touch);
   PlaySound(SoundBank::birdChirp);
 }

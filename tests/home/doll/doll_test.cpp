@@ -13,6 +13,7 @@
 #include "home/doll/model.h"
 #include "home/doll/vfx_handler.h"
 #include "home/pets/pet_anim_handler.h"
+#include "home/props/bird_controller.h"
 #include "scenes/cast/animals.h"
 #include "tests/support/player_test.h"
 
@@ -198,6 +199,23 @@ TEST_F(DollTest, EveryPetAndFoodCanBeStaged) {
   for (const FoodItemInfo& food : info().foods) {
     EXPECT_TRUE(engine().scenes().Instantiate("UI/Food/" + ToString(food.item), *stage).GetBelow<MeshRenderer>());
   }
+}
+
+TEST_F(DollTest, ABirdThatHasNotLandedYetIsNotThereToTouch) {
+  auto& bird = Place<BirdController>("Perch");
+  bird.anim = AddBird(bird.node());
+  bird.anim->node().SetActive(false);
+  RunFrames();
+  bird.OnTouchThis();
+  bird.LandingAnim();
+  RunFrames();
+  EXPECT_EQ(bird.anim->StateName(), "Landing");
+  bird.OnTouchThis();
+  RunFor(1.8);
+  EXPECT_EQ(bird.anim->StateName(), "Idle");
+  bird.OnTouchThis();
+  RunFrames();
+  EXPECT_EQ(bird.anim->StateName(), "Touch");
 }
 
 }  // namespace
