@@ -228,10 +228,13 @@ const Dish kDishes[] = {
 
 const Recipes kRecipes([](Cookbook& book) {
   for (const Dish& dish : kDishes) {
-    AddModel(book, std::string("cast/food/") + dish.name, [&dish] {
-      const Detail seenCloseUp(1.3f);
-      return Piece(dish.name, Hollowed(dish.make()));
-    });
+    AddCastModel(
+        book, std::string("cast/food/") + dish.name,
+        [&dish] {
+          const Detail seenCloseUp(1.3f);
+          return Piece(dish.name, Hollowed(dish.make()));
+        },
+        Shading{});
   }
 });
 
