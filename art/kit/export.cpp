@@ -54,8 +54,8 @@ void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> mo
   AddModelFile(book, path, std::move(model), std::move(shading), std::move(spareFinishes), ShadowDetail::Whole);
 }
 
-void AddCastModel(Cookbook& book, const std::string& path, std::function<Piece()> model) {
-  AddModelFile(book, path, std::move(model), kAlreadyShaded, {}, ShadowDetail::Coarse);
+void AddCastModel(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading) {
+  AddModelFile(book, path, std::move(model), std::move(shading), {}, ShadowDetail::Coarse);
 }
 
 void AddMaterial(Cookbook& book, const std::string& path, Finish finish) {

@@ -14,9 +14,10 @@ namespace bawl::art {
 void AddModel(Cookbook& book, const std::string& path, std::function<Piece()> model, Shading shading = {},
               std::vector<Finish> spareFinishes = {});
 
-// Bakes "models/<path>.glb" for one of the cast, already shaded. Whoever moves in the sun is drawn into the shadow map
-// every frame, so each mesh carries a coarser cut of itself for that.
-void AddCastModel(Cookbook& book, const std::string& path, std::function<Piece()> model);
+// Bakes "models/<path>.glb" for one of the cast, or for something it holds. Whatever moves in the sun is drawn into the
+// shadow map every frame, so each mesh carries a coarser cut of itself for that. The cast comes already shaded.
+void AddCastModel(Cookbook& book, const std::string& path, std::function<Piece()> model,
+                  Shading shading = kAlreadyShaded);
 
 // Bakes "materials/<path>.json".
 void AddMaterial(Cookbook& book, const std::string& path, Finish finish);

@@ -78,14 +78,18 @@ Studio::Studio(const std::filesystem::path& assets)
 
 Studio::~Studio() = default;
 
-Image Studio::Shoot(const Shot& shot, const std::function<void(Node&)>& arrange) {
+Node& Studio::Arrange(const std::function<void(Node&)>& arrange) {
   Node& set = engine_->scenes().Persistent();
   set.DestroyChildren();
   Node& stage = set.AddChild("Stage");
   arrange(stage);
   Wait(kFrameTime);
+  return stage;
+}
 
-  Camera& camera = set.AddChild("Camera").Add<Camera>();
+Image Studio::Shoot(const Shot& shot, const std::function<void(Node&)>& arrange) {
+  Node& stage = Arrange(arrange);
+  Camera& camera = engine_->scenes().Persistent().AddChild("Camera").Add<Camera>();
   Aim(camera, shot, shot.frame ? CornersOf(*shot.frame) : VerticesOn(stage));
   const Image picture = camera.Capture(shot.size * shot.supersampling);
   if (const auto faults = log::TakeFaults(); !faults.empty()) throw std::runtime_error(faults.front());
@@ -94,6 +98,12 @@ Image Studio::Shoot(const Shot& shot, const std::function<void(Node&)>& arrange)
 
 Image Studio::Shoot(const Shot& shot, const std::string& model) {
   return Shoot(shot, [&](Node& stage) { PlaceModel(stage, model); });
+}
+
+Bounds Studio::Measure(const std::function<void(Node&)>& arrange) {
+  Bounds bounds;
+  for (const Vec3& point : VerticesOn(Arrange(arrange))) bounds.Include(point);
+  return bounds;
 }
 
 void Studio::Wait(float seconds) {

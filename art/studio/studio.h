@@ -46,12 +46,18 @@ class Studio {
   Image Shoot(const Shot& shot, const std::function<void(Node& stage)>& arrange);
   // A picture of models/<model>.glb as it is.
   Image Shoot(const Shot& shot, const std::string& model);
+  // The box round every mesh that `arrange` puts on the stage, posed as Shoot would photograph it: a frame that holds
+  // several poses at one scale.
+  Bounds Measure(const std::function<void(Node& stage)>& arrange);
 
   Engine& engine() { return *engine_; }
   // Lets that much time pass, for an `arrange` that wants an animation further along.
   void Wait(float seconds);
 
  private:
+  // Clears the stage, lets `arrange` fill it and lets a frame pass.
+  Node& Arrange(const std::function<void(Node& stage)>& arrange);
+
   std::unique_ptr<platform::HeadlessPlatform> platform_;
   std::unique_ptr<Engine> engine_;
 };

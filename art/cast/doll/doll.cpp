@@ -83,7 +83,7 @@ Piece Doll() {
 
 const Recipes kRecipes([](Cookbook& book) {
   AddCastModel(book, "cast/doll", Doll);
-  AddModel(book, "cast/pacifier", [] { return Piece("Pacifier", Pacifier(kPink, kYellow)); });
+  AddCastModel(book, "cast/pacifier", [] { return Piece("Pacifier", Pacifier(kPink, kYellow)); }, Shading{});
   for (const Look& look : Looks()) {
     AddCastModel(book, "cast/hair/" + look.name, [&look] {
       // Over a hat, a face item and a costume.

@@ -168,11 +168,18 @@ Shape Watermelon() {
   return slice.At(0, .12f, 0);
 }
 
+// A heap of plump, soft-edged cylinders in white and pink, most turned to show a round end: what tells marshmallows
+// from sweets or macarons at the size of a finger.
 Shape Marshmallows() {
-  const Shape one = Cylinder(.044f, .07f, .016f);
-  return (Plate(kMint) + one.At(.052f, .018f, .03f).Paint(kPink) + one.At(-.052f, .018f, .03f).Paint(kMilk) +
-          one.At(0, .018f, -.055f).Paint(kYellow) + one.Turn(18, 0, 28).At(.014f, .095f, 0).Paint(kLilac))
-      .At(0, -.06f, 0);
+  const float radius = .04f, length = .064f, floor = .016f;
+  const Shape one = Cylinder(radius, length, .013f).At(0, -length / 2, 0).With(Matte());
+  const Shape facing = one.Turn(90, 0, 0);  // Its round end towards whoever looks at the dish.
+  const Shape heap = one.Turn(0, 0, 90).At(-.02f, floor + radius, -.06f).Paint(kBlush) +
+                     one.At(.06f, floor + length / 2, -.03f).Paint(kMilk) +
+                     facing.Turn(0, 40, 0).At(-.062f, floor + radius, .02f).Paint(kMilk) +
+                     facing.Turn(0, -35, 0).At(.028f, floor + radius, .052f).Paint(kPink) +
+                     facing.Turn(-10, -30, 0).At(-.012f, floor + radius * 2.7f, -.012f).Paint(kMilk);
+  return (Plate(kMint) + heap).At(0, -.06f, 0);
 }
 
 Shape Biscuits() {
@@ -228,10 +235,13 @@ const Dish kDishes[] = {
 
 const Recipes kRecipes([](Cookbook& book) {
   for (const Dish& dish : kDishes) {
-    AddModel(book, std::string("cast/food/") + dish.name, [&dish] {
-      const Detail seenCloseUp(1.3f);
-      return Piece(dish.name, Hollowed(dish.make()));
-    });
+    AddCastModel(
+        book, std::string("cast/food/") + dish.name,
+        [&dish] {
+          const Detail seenCloseUp(1.3f);
+          return Piece(dish.name, Hollowed(dish.make()));
+        },
+        Shading{});
   }
 });
 

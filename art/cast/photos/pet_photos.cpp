@@ -8,27 +8,36 @@
 namespace bawl::art {
 namespace {
 
-Image Photograph(Studio& studio, const Shot& shot, const std::string& pet, const std::string& state, float progress) {
-  return studio.Shoot(
-      shot, [&](Node& stage) { Freeze(PlaceModel(stage, "cast/pets/" + pet), {"pets/" + pet, state, progress}); });
+constexpr std::array kTricks{"Run", "TakeBall", "Celebration", "Caricias", "Dance", "Eat", "Sad"};
+constexpr IVec2 kTrickCell{200, 200};
+constexpr float kTrickProgress = .5f;  // Halfway through: the top of a leap.
+
+void Pose(Node& stage, const std::string& pet, const std::string& state, float progress = kTrickProgress) {
+  Freeze(PlaceModel(stage, "cast/pets/" + pet), {"pets/" + pet, state, progress});
 }
 
 void ShootPets(Oven& oven, Studio& studio) {
   std::vector<Image> sheet;
   for (const Species& pet : Menagerie()) {
-    sheet.push_back(Photograph(studio, {.size = {320, 320}, .yaw = 204, .pitch = 14}, pet.name, "Idle", .3f));
+    sheet.push_back(studio.Shoot({.size = {320, 320}, .yaw = 204, .pitch = 14},
+                                 [&](Node& stage) { Pose(stage, pet.name, "Idle", .3f); }));
     SaveIcon(oven, "pets", pet.name, sheet.back());
   }
   SaveSheet(oven, "pets", sheet, 5);
 
+  // Each pet's tricks at one scale, framed round all of them together, so that a leap shows its height whole.
   sheet.clear();
-  const Shot shot{.size = {200, 200}, .yaw = 225, .frame = Bounds{{-.3f, 0, -.3f}, {.3f, .8f, .3f}}, .margin = 0};
   for (const char* pet : {"Fuzzwick", "Pebbo", "Harrup"}) {
-    for (const char* state : {"Run", "TakeBall", "Celebration", "Caricias", "Dance", "Eat", "Sad"}) {
-      sheet.push_back(Photograph(studio, shot, pet, state, .5f));
+    Bounds reach;
+    for (const char* state : kTricks) {
+      reach.Include(studio.Measure([&](Node& stage) { Pose(stage, pet, state); }));
+    }
+    const Shot shot{.size = kTrickCell, .yaw = 225, .frame = reach, .margin = .03f};
+    for (const char* state : kTricks) {
+      sheet.push_back(studio.Shoot(shot, [&](Node& stage) { Pose(stage, pet, state); }));
     }
   }
-  SaveSheet(oven, "pet_poses", sheet, 7);
+  SaveSheet(oven, "pet_poses", sheet, static_cast<int>(kTricks.size()));
 }
 
 const Recipes kRecipes([](Cookbook& book) {

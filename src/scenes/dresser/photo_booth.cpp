@@ -1,10 +1,12 @@
 // The photo booth: the doll on a bare stage, with a painted backdrop behind her that fills any screen.
 #include "app/data/game_info_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/render/camera_blender.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_tweens.h"
 #include "home/cameras/base_camera.h"
 #include "home/cameras/camera_manager.h"
+#include "home/doll/anim_handler.h"
 #include "home/doll/baby_skin_manager.h"
 #include "home/doll/character_controller.h"
 #include "home/dresser/dresser_baby.h"
@@ -64,6 +66,9 @@ void AddSitter(Node& scene, PanelPhotos& booth) {
   booth.photoBabyPos = scene.AddChild("CentreStage");
   booth.babySkinManager = AddDoll(scene, kBesideShelves);
   Node& doll = booth.babySkinManager->node().SetLocalEuler({0, 180, 0});
+  // She is only ever dressed and photographed here. Given the dresser's controller while the booth is built, she does
+  // not wake with the game's, the largest of the cast's clips, read in the frame the booth opens only to be replaced.
+  doll.Require<Animator>().SetController(AnimHandler::kDresserController);
   doll.Add<DresserBaby>().photo = true;
   booth.babyController = doll.Require<CharacterController>();
   booth.babyController->SetEnabled(false);  // Her needs stay at home.
