@@ -75,8 +75,11 @@ void GiftPanel(Node& root) {
   Node& window = Dialog(root, {1000, 780}, "GiftTitle");
   panel.title = window.At("Title").GetBelow<Label>();
   Glory(window, At({0, 20}, 640));
-  panel.icon = Alive(Picture(window, "Prize", "", At({0, 20}, 400)), {.bob = {0, 10}, .rock = 4});
+  // The present bobs, so a child taps it: it is taken as with the button.
+  FlexibleUIButton& prize = Alive(PictureButton(window, "Prize", "", At({0, 20}, 400)), {.bob = {0, 10}, .rock = 4});
+  panel.icon = *prize.image();
   panel.psActionSucess = Confetti(window);
+  OnClick(prize, panel, &PanelGifts::AcceptButton);
   OnClick(AcceptButton(window), panel, &PanelGifts::AcceptButton);
 }
 

@@ -32,7 +32,9 @@ void StartPopup(Popups& popups, Node& popup, const std::string& picture) {
   Node& window = Dialog(popup, {960, 800});
   popups.titleGame = Ribbon(window, "");
   Glory(window, At({0, 80}, 560));
-  Alive(Picture(window, "Picture", picture, At({0, 90}, 380)), {.bob = {0, 8}, .rock = 3});
+  // The picture bobs, so a child taps it: it starts the game as the button does.
+  OnClick(Alive(PictureButton(window, "Picture", picture, At({0, 90}, 380)), {.bob = {0, 8}, .rock = 3}), popups,
+          &Popups::OnClickInitGame);
   Node& beat = Group(window, "Beat", At({0, -235}, kBigButton));
   beat.Add<IdleMotion>(IdleMotion::Style{.breathe = 0.05f, .period = 1.4f});
   Choice(popups, beat, "Start", "icon_play", Tint::Green, Fill(), &Popups::OnClickInitGame);
