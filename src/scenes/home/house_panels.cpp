@@ -106,6 +106,8 @@ void LetterPanel(Node& root) {
   panel.msg = Text(letter, "Message", TextStyle::Body, At({190, 20}, {680, 280}));
   panel.sign = Text(letter, "Signature", TextStyle::Heading, At({270, -210}, {400, 100}));
   Alive(Picture(letter, "Heart", "icon_heart", At({510, -210}, 100)), {.breathe = 0.1f, .period = 1});
+  // The doll rocks, so a child taps her: the letter is put away as with the button.
+  OnClick(panel.icon->node().parent()->Add<FlexibleUIButton>(), panel, &PanelLetter::AcceptButton);
   OnClick(AcceptButton(letter), panel, &PanelLetter::AcceptButton);
 }
 
