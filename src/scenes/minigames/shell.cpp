@@ -66,8 +66,11 @@ void FinishPopup(Popups& popups, Node& popup) {
 
 void ExitPopup(Popups& popups, Node& popup, const std::string& picture) {
   Node& window = Dialog(popup, {1000, 700}, "MinigameLeave");
-  Alive(Picture(window, "Island", "map_meadow", At({-200, 90}, {330, 270})), {.rock = 3});
-  Alive(Picture(window, "Game", picture, At({200, 90}, 270)), {.rock = 3, .phase = 0.5f});
+  // Each picture rocks over its button, and answers as it does.
+  OnClick(Alive(PictureButton(window, "Island", "map_meadow", At({-200, 90}, {330, 270})), {.rock = 3}), popups,
+          &Popups::OnClickExitGame);
+  OnClick(Alive(PictureButton(window, "Game", picture, At({200, 90}, 270)), {.rock = 3, .phase = 0.5f}), popups,
+          &Popups::OnHideExitGame);
   Choice(popups, window, "Leave", "icon_back", Tint::Red, At({-200, -160}, 220), &Popups::OnClickExitGame);
   Choice(popups, window, "Stay", "icon_play", Tint::Green, At({200, -160}, 220), &Popups::OnHideExitGame);
 }
