@@ -95,7 +95,7 @@ void AddBath(const Room& room) {
   tub.Add<Bathtub>();
   const Vec3 inTub = tub.LocalPosition();
   room.Point(Structs::Activities::Bath, inTub + kUp * 0.26f, 0.9f,
-             room.Shot("BathView", {1.3f, 1.6f, -4.2f}, {1.3f, 1, 0.85f}));
+             room.Shot("BathView", {0.95f, 1.6f, -4.2f}, {0.95f, 1, 0.85f}));
 
   auto& bath = room.Marker("Bath", {}).Add<ShowerController>();
   bath.character = room.house.director.character;

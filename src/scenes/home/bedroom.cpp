@@ -86,7 +86,7 @@ void FurnishBedroom(const Room& room) {
   carriage.Add<Carriage>();
   const Vec3 mattress = carriage.LocalPosition() + kUp * 0.5f;
   EndPointZone& bed = room.Point(Structs::Activities::Sleep, mattress, 0.9f,
-                                 room.Shot("SleepView", {-1, 2.6f, -3.6f}, {-1.05f, 0.88f, 0.85f}));
+                                 room.Shot("SleepView", {-1.3f, 2.6f, -3.6f}, {-1.35f, 0.88f, 0.85f}));
   // Lying across the picture with her face to the child.
   bed.copyRotation = true;
   bed.node().SetLocalEuler({0, 90, 0});

@@ -75,8 +75,11 @@ void GiftPanel(Node& root) {
   Node& window = Dialog(root, {1000, 780}, "GiftTitle");
   panel.title = window.At("Title").GetBelow<Label>();
   Glory(window, At({0, 20}, 640));
-  panel.icon = Alive(Picture(window, "Prize", "", At({0, 20}, 400)), {.bob = {0, 10}, .rock = 4});
+  // The present bobs, so a child taps it: it is taken as with the button.
+  FlexibleUIButton& prize = Alive(PictureButton(window, "Prize", "", At({0, 20}, 400)), {.bob = {0, 10}, .rock = 4});
+  panel.icon = *prize.image();
   panel.psActionSucess = Confetti(window);
+  OnClick(prize, panel, &PanelGifts::AcceptButton);
   OnClick(AcceptButton(window), panel, &PanelGifts::AcceptButton);
 }
 
@@ -103,6 +106,8 @@ void LetterPanel(Node& root) {
   panel.msg = Text(letter, "Message", TextStyle::Body, At({190, 20}, {680, 280}));
   panel.sign = Text(letter, "Signature", TextStyle::Heading, At({270, -210}, {400, 100}));
   Alive(Picture(letter, "Heart", "icon_heart", At({510, -210}, 100)), {.breathe = 0.1f, .period = 1});
+  // The doll rocks, so a child taps her: the letter is put away as with the button.
+  OnClick(panel.icon->node().parent()->Add<FlexibleUIButton>(), panel, &PanelLetter::AcceptButton);
   OnClick(AcceptButton(letter), panel, &PanelLetter::AcceptButton);
 }
 

@@ -82,7 +82,8 @@ TaskSection& TaskRow(Node& grid, const TaskLook& look) {
     section.goButton =
         OnClick(RoundButton(row, "Go", "icon_play", Tint::Green, end), section, &TaskSection::OnGoClicked).node();
   } else {
-    Alive(Picture(row, "Prize", "icon_gift", At(end.position, 120)), {.rock = 6});
+    // It keeps still: nothing happens when it is touched, and what moves asks to be.
+    Picture(row, "Prize", "icon_gift", At(end.position, 120));
   }
   Node& reward = Alive(FadingGroup(row, "Reward", end), {.rock = 6, .breathe = 0.07f, .period = 1}).node();
   Glory(reward, At({0, 0}, 250));

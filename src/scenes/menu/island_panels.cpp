@@ -164,6 +164,14 @@ void NeedPrompt(Node& root) {
       OnClick(RoundButton(window, "Play", "", Tint::Green, buttonPlace), prompt, &NeedPopup::GoToPlay).node();
   prompt.playButtonUcon = prompt.playButton->At("Icon").Require<UiImage>();
   Hint(window, "Hint", At(buttonPlace.position + Vec2(70, -50), 0));
+  // The doll rocks, so a child taps her: she leads where the button does.
+  Node& doll = *prompt.babyIcon->node().parent();
+  OnClick(doll.Add<FlexibleUIButton>(), prompt, [&prompt] {
+    if (prompt.foodButton->IsActive())
+      prompt.GoToFood();
+    else
+      prompt.GoToPlay();
+  });
   OnClick(CloseButton(window), prompt, &NeedPopup::Close);
 }
 

@@ -32,7 +32,9 @@ void StartPopup(Popups& popups, Node& popup, const std::string& picture) {
   Node& window = Dialog(popup, {960, 800});
   popups.titleGame = Ribbon(window, "");
   Glory(window, At({0, 80}, 560));
-  Alive(Picture(window, "Picture", picture, At({0, 90}, 380)), {.bob = {0, 8}, .rock = 3});
+  // The picture bobs, so a child taps it: it starts the game as the button does.
+  OnClick(Alive(PictureButton(window, "Picture", picture, At({0, 90}, 380)), {.bob = {0, 8}, .rock = 3}), popups,
+          &Popups::OnClickInitGame);
   Node& beat = Group(window, "Beat", At({0, -235}, kBigButton));
   beat.Add<IdleMotion>(IdleMotion::Style{.breathe = 0.05f, .period = 1.4f});
   Choice(popups, beat, "Start", "icon_play", Tint::Green, Fill(), &Popups::OnClickInitGame);
@@ -64,8 +66,11 @@ void FinishPopup(Popups& popups, Node& popup) {
 
 void ExitPopup(Popups& popups, Node& popup, const std::string& picture) {
   Node& window = Dialog(popup, {1000, 700}, "MinigameLeave");
-  Alive(Picture(window, "Island", "map_meadow", At({-200, 90}, {330, 270})), {.rock = 3});
-  Alive(Picture(window, "Game", picture, At({200, 90}, 270)), {.rock = 3, .phase = 0.5f});
+  // Each picture rocks over its button, and answers as it does.
+  OnClick(Alive(PictureButton(window, "Island", "map_meadow", At({-200, 90}, {330, 270})), {.rock = 3}), popups,
+          &Popups::OnClickExitGame);
+  OnClick(Alive(PictureButton(window, "Game", picture, At({200, 90}, 270)), {.rock = 3, .phase = 0.5f}), popups,
+          &Popups::OnHideExitGame);
   Choice(popups, window, "Leave", "icon_back", Tint::Red, At({-200, -160}, 220), &Popups::OnClickExitGame);
   Choice(popups, window, "Stay", "icon_play", Tint::Green, At({200, -160}, 220), &Popups::OnHideExitGame);
 }

@@ -68,7 +68,7 @@ TweenAnimation& AddDoorSwing(Node& door) {
   });
 }
 
-// They are part of the button, so a tap on them goes in too.
+// They are part of the button and catch touches, so a tap on one goes in too.
 void AddBadges(BabyHouse& house, const Frontage& front) {
   Node& badges = Group(front.button.node(), "Badges", At(kTopCenter, {0, 26}, Vec2(kMoodSize)));
   Node& floating = Group(badges, "Floating");
@@ -78,6 +78,8 @@ void AddBadges(BabyHouse& house, const Frontage& front) {
   house.letterIcon = Alive(Picture(floating, "Letter", "icon_letter", At({-104, -14}, Vec2(kBadgeSize))), {.rock = 10});
   house.newIcon = Alive(Picture(floating, "New", "badge_new", At({100, -14}, Vec2(kBadgeSize))), {.rock = 10});
   house.lockIcon = Picture(front.button.node(), "Lock", "icon_lock", At({0, -60}, Vec2(kMoodSize)));
+  // The badges stand above the roof, mostly outside the button's own rectangle.
+  for (UiImage* badge : {&*house.moodIcon, &*house.letterIcon, &*house.newIcon}) badge->catchesTouches = true;
 }
 
 }  // namespace
