@@ -82,9 +82,6 @@ bool Pipeline::HiddenWorldIsDue() {
 size_t Pipeline::WorldContents() const {
   size_t signature = 1;
   for (const MeshRenderer* mesh : world_.meshes) HashInto(signature, mesh);
-  for (const Painter* painter : world_.painters) {
-    if (painter->stage != PaintStage::OverAll) HashInto(signature, painter);
-  }
   for (const StaticScenery* scenery : world_.sceneries) {
     for (const StaticScenery::Batch& batch : scenery->batches()) HashInto(signature, batch.mesh.get());
   }

@@ -50,7 +50,8 @@ class Pipeline {
   // frame, so that its shaders are compiled, its meshes uploaded and its still shadows drawn there, once, and not in
   // the first frame that is seen.
   bool HiddenWorldIsDue();
-  // The meshes, painters and merged scenery of the world, as a number that changes with any of them.
+  // The meshes and merged scenery of the world, as a number that changes with either. Painters are left out: bubbles
+  // and petals come and go all the while behind a panel that covers the screen, and each would draw the world again.
   size_t WorldContents() const;
 
   const RenderWorld& world_;
