@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_tweens.h"
 #include "minigames/cake/cake_layers.h"
@@ -26,6 +27,9 @@ constexpr float kFieldSize = 250;
 constexpr float kSmallFieldScale = 0.8f;
 constexpr float kRestBetweenSlides = 0.2f;
 constexpr float kTimeToAnswer = 1;
+// Kept clear between the bar and the safe area's edges, and between the bar and the Next button.
+constexpr float kBarMargin = 40;
+constexpr float kNextGap = 10;
 
 CakeManager& Cake() { return *CakeManager::instance; }
 
@@ -60,6 +64,8 @@ void PanelCakeGame::Setup() {
   _bottomBarRt->SetAnchoredPosition({_bottomBarInitPos.x, HiddenBarY()});
   buttonNext->node().SetActive(false);
   _canvas->SetEnabled(false);
+  Listen(UiRect::Of(*bottomBarParent).onResized, &PanelCakeGame::FitBar);
+  FitBar();
   MinigamePanel::Setup();
 }
 
@@ -121,6 +127,21 @@ void PanelCakeGame::ShowPhase() {
 
 float PanelCakeGame::HiddenBarY() const { return _bottomBarInitPos.y - 2 * _bottomBarRt->size().y; }
 
+void PanelCakeGame::FitBar() {
+  const GridLayout& grid = *selectablePiecesHolder->Get<GridLayout>();
+  const float frame = _bottomBarRt->size().x - _scrollViewController->scrollRect->rect().size().x;
+  const float row = grid.padding.left + grid.padding.right + _pieceCount * grid.cellSize.x +
+                    std::max(_pieceCount - 1, 0) * grid.spacing.x;
+  const float next = _nextRt->size().x;
+  const float room = UiRect::Of(*bottomBarParent).size().x - 2 * kBarMargin - kNextGap - next;
+  // However narrow the screen, one whole piece shows.
+  const float width = std::max(std::min(frame + row, room), frame + grid.cellSize.x);
+  const float span = width + kNextGap + next;
+  _bottomBarRt->SetSizeDelta({width, _bottomBarRt->sizeDelta().y});
+  _bottomBarRt->SetAnchoredPosition({(width - span) / 2, _bottomBarRt->anchoredPosition().y});
+  _nextRt->SetAnchoredPosition({(span - next) / 2, _nextRt->anchoredPosition().y});
+}
+
 Routine PanelCakeGame::DoSpawnFields(CakeInfo::List list, float scale) {
   buttonNext->node().SetActive(false);
   if (!std::exchange(_firstPanelShow, false)) {
@@ -137,6 +158,8 @@ Routine PanelCakeGame::DoSpawnFields(CakeInfo::List list, float scale) {
     UiRect::Of(field).SetSizeDelta(Vec2(kFieldSize));
     field.SetActive(true).Require<CakeSelectableField>().InitSetup(entry.id, entry.sprite, entry.prefab, Vec3(scale));
   }
+  _pieceCount = static_cast<int>(list.size());
+  FitBar();
   _scrollViewController->scrollRect->SetOffset(0);
 
   bottomBarGroup->interactable = true;

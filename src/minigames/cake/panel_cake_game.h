@@ -24,6 +24,7 @@ class PanelCakeGame : public MinigamePanel {
   PanelCakeGame();
 
   Ref<Button> buttonNext;
+  Ref<UiRect> _nextRt;  // The Next button's place, beside the bar.
   Ref<Canvas> _canvas;  // The bar's.
   Ref<Node> bottomBarParent;
   Ref<UiRect> _bottomBarRt;
@@ -58,9 +59,13 @@ class PanelCakeGame : public MinigamePanel {
   void BeginBlowing();
   Routine DoSpawnFields(CakeInfo::List list, float scale);
   float HiddenBarY() const;
+  // Makes the bar as wide as the phase's pieces need, up to what the safe area leaves beside the Next button, and
+  // centres the two together. Pieces that still do not fit are scrolled to.
+  void FitBar();
 
   Vec2 _bottomBarInitPos{0};
   bool _firstPanelShow = true;
+  int _pieceCount = 0;  // In the bar now.
   LayerMask _layerMask = 0;
 };
 

@@ -4,9 +4,13 @@
 #include "core/events/events_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "home/directors/game_director.h"
 #include "minigames/cake/cake_element.h"
 #include "minigames/cake/cake_manager.h"
+#include "minigames/cake/panel_cake_game.h"
+#include "minigames/cake/scroll_view_controller.h"
 #include "minigames/vfx_spawner.h"
 #include "platform/headless/scripted_microphone.h"
 #include "tests/app/menu/island_test.h"
@@ -85,6 +89,41 @@ TEST_F(CakeTest, AFreshRingTurnsWithTheFingerButStaysSquareWithAHeart) {
   const auto alike = [](Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; };
   EXPECT_FALSE(alike(OnStand("RingRibbon").LocalRotation(), kNoRotation));
   EXPECT_TRUE(alike(OnStand("RingRibbon/Body").Rotation(), cake().cakeBase->node().Rotation()));
+}
+
+// Where the screen has room the bar shows every piece of the phase, with no empty tray beside them; where it has not,
+// it takes what the Next button leaves and scrolls. Either way the two stand centred, and they follow the window.
+TEST_F(CakeTest, TheBarIsAsWideAsItsPiecesNeedUpToTheScreen) {
+  const PanelCakeGame& panel = *engine().scenes().FindAll<PanelCakeGame>().at(0);
+  const auto expectFitted = [&](const char* where, bool scrolls) {
+    SCOPED_TRACE(where);
+    const Rect safe = UiRect::Of(*panel.bottomBarParent).WorldRect();
+    const Rect tray = panel._bottomBarRt->WorldRect();
+    const Rect next = UiRect::Of(panel.buttonNext->node()).WorldRect();
+    Rect last{};
+    for (Node& field : panel.selectablePiecesHolder->Children()) last = UiRect::Of(field).WorldRect();
+    EXPECT_GE(tray.min.x, safe.min.x);
+    EXPECT_LT(tray.max.x, next.min.x);
+    EXPECT_LE(next.max.x, safe.max.x);
+    // The button breathes a little about its centre.
+    EXPECT_NEAR(tray.min.x + next.max.x, safe.min.x + safe.max.x, next.Size().x / 20);
+    EXPECT_EQ(panel._scrollViewController->scrollRect->Range() > 0, scrolls);
+    if (!scrolls) EXPECT_LT(tray.max.x - last.max.x, last.Size().x / 4);
+  };
+
+  Play("resize 2400 1080\nwait 0.2");
+  SkipTo(CakePhases::Floors);
+  expectFitted("five floors, wide", false);
+  SkipTo(CakePhases::Colors);
+  expectFitted("eight icings, wide", false);
+  Play("resize 1024 768\nwait 0.2");
+  expectFitted("eight icings, 4:3", true);
+  SkipTo(CakePhases::BabyDecoration);
+  expectFitted("seven figures, 4:3", true);
+  Play("resize 2400 1080\nwait 0.2");
+  expectFitted("seven figures, wide", false);
+  SkipTo(CakePhases::Topping);
+  expectFitted("five toppings, wide", false);
 }
 
 TEST_F(CakeTest, ToppingsAndTheCandleEndOnTheTopWhereverTheyAreLetGo) {

@@ -27,7 +27,7 @@ void Field(Node& root) {
 void AddBar(PanelCakeGame& panel, const CakeManager& manager) {
   panel._canvas = ScreenCanvas(manager.node(), "CakeBar");
   panel.bottomBarParent = SafeArea(panel._canvas->node());
-  panel.bottomBarGroup = FadingGroup(*panel.bottomBarParent, "Bar", At(kBottomCenter, {-115, 145}, {1410, 280}));
+  panel.bottomBarGroup = FadingGroup(*panel.bottomBarParent, "Bar", At(kBottomCenter, {0, 145}, {kCell, 280}));
   Node& bar = panel.bottomBarGroup->node();
   panel._bottomBarRt = UiRect::Of(bar);
   Picture(bar, "Tray", "card").catchesTouches = true;
@@ -42,7 +42,9 @@ void AddBar(PanelCakeGame& panel, const CakeManager& manager) {
   panel._scrollViewController->_cameraTarget = manager.cam;
   panel._scrollViewController->_baseLayer = MaskOf(cake_layer::kBase);
 
-  Node& beat = Group(*panel.bottomBarParent, "Beat", At(kBottomCenter, {712, 145}, 230));
+  // The panel gives the bar its width, and places the two, for each phase and each screen.
+  Node& beat = Group(*panel.bottomBarParent, "Beat", At(kBottomCenter, {0, 145}, 230));
+  panel._nextRt = UiRect::Of(beat);
   beat.Add<IdleMotion>(IdleMotion::Style{.breathe = 0.04f, .period = 1.4f});
   panel.buttonNext =
       OnClick(RoundButton(beat, "Next", "icon_next", Tint::Green, Fill()), panel, &PanelCakeGame::OnClickNext);
