@@ -406,15 +406,12 @@ void ShootCloseUps(Oven& oven, Studio& studio) {
 }
 
 const Recipes kRecipes([](Cookbook& book) {
-  AddSitting(book, "sheets/tight_spots",
-             {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "materials/cast/", "animators/Baby"},
-             ShootTightSpots);
-  AddSitting(book, "sheets/close_ups",
-             {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "materials/cast/", "animators/Baby"},
-             ShootCloseUps);
-  AddSitting(book, "sheets/poke_through",
-             {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "materials/cast/", "animators/Baby"},
-             CheckAll);
+  // A dressed doll, moving.
+  const std::vector<std::string> dressed{"models/cast/doll", "models/cast/hair/", "models/cast/wear/",
+                                         "materials/cast/", "animators/Baby"};
+  AddSitting(book, "sheets/tight_spots", dressed, ShootTightSpots);
+  AddSitting(book, "sheets/close_ups", dressed, ShootCloseUps);
+  AddSitting(book, "sheets/poke_through", dressed, CheckAll);
 });
 
 }  // namespace
