@@ -74,12 +74,13 @@ Shape Beads() {
   return Strung(22, [](int i) { return Ball(.022f).Paint(i % 2 ? kTrim : kMain); }).With(Glossy());
 }
 
-// The head is wider than the neck and turns and nods over it, so a lei's flowers lie on the chest in an arc, below
-// the chin's reach, and only a cord of small beads goes round under the jaw and the back of the head.
+// The head is wider than the neck and turns and nods over it, and the sleeves rise by it as the arms lift, so a lei's
+// flowers lie in a short arc on the middle of the chest, below the chin's reach and inside the shoulders, and only a
+// cord of small beads, close to the neck, goes round under the jaw and the back of the head.
 Shape Lei(Motif between) {
   constexpr int kFlowers = 5, kCordBeads = 15;
-  constexpr float kArc = 60, kFlower = .045f, kFront = .5f, kArcRise = .03f;
-  constexpr float kCordLift = .028f, kCordBead = .012f;
+  constexpr float kArc = 42, kFlower = .042f, kFront = .5f, kArcRise = .025f;
+  constexpr float kCordLift = .016f, kCordBead = .012f;
   const Detail coarse(0.7f);
   Shape lei;
   for (int i = 0; i < kFlowers; ++i) {

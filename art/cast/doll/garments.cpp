@@ -86,7 +86,11 @@ Shape Bodice() {
   return TorsoShell(kTopLift).Without(clay::Below(kTopHem)).Paint(kPrinted) +
          Girdle(kTopHem, kTopHem, kTopLift - .004f, .013f).Paint(kTrim);
 }
-Shape Neckline(float thickness) { return Girdle(.56f, .6f, kTopLift, thickness).Paint(kTrim); }
+// A collar round the base of the neck. A thick one sits lower, under the chin's path as the head nods and the nape's
+// as it tips back.
+Shape Neckline(float thickness, float front = .56f, float back = .6f) {
+  return Girdle(front, back, kTopLift, thickness).Paint(kTrim);
+}
 Shape Badge(Motif motif) { return OnTorso(Emblem(motif, .055f, kAccent), 0, .46f, kTopLift + .006f); }
 Shape ShortSleeves() {
   return OnUpperArms(PuffSleeve(.009f).Paint(kMain) + Ring(.066f, .014f).At(0, -.108f, 0).Paint(kTrim));
@@ -113,9 +117,10 @@ Shape Waistcoat(Motif motif) {
 
 Shape Puffer(Motif motif) {
   Shape rolls;
-  for (float height : {.395f, .455f, .515f}) rolls += Girdle(height, height, 0, .038f);
-  return On(Joint::Chest,
-            Bodice() + rolls.Paint(kMain) + Neckline(.03f) + OnTorso(Emblem(motif, .045f, kAccent), 0, .46f, .042f)) +
+  constexpr float kCollarFront = .52f, kCollarBack = .57f;
+  for (float height : {.39f, .445f, .5f}) rolls += Girdle(height, height, 0, .038f);
+  return On(Joint::Chest, Bodice() + rolls.Paint(kMain) + Neckline(.03f, kCollarFront, kCollarBack) +
+                              OnTorso(Emblem(motif, .045f, kAccent), 0, .46f, .042f)) +
          LongSleeves();
 }
 

@@ -34,8 +34,14 @@ Vec3 HoodEdge(float degrees) {
   return {round.x * .328f, round.y * .298f + .012f, .1075f + .0175f * round.y};
 }
 
+// A hood turns with the head, about the top of the neck. It ends behind no lower than that, or its back would sweep
+// into the shoulders as the head tilts, and its hem slopes down to the opening under the chin.
 Shape Hood() {
-  const Clay form = clay::Egg({0, .025f, -.045f}, {.385f, .365f, .345f}).Cut(clay::Beyond({0, 0, .1f}, kForward), .02f);
+  constexpr float kHemSlope = .14f;
+  const Vec3 chin{0, -.29f, .1f};
+  const Clay form = clay::Egg({0, .025f, -.045f}, {.385f, .365f, .345f})
+                        .Cut(clay::Beyond({0, 0, .1f}, kForward), .02f)
+                        .Cut(clay::Beyond(chin, glm::normalize(Vec3(0, -1, -kHemSlope))), .02f);
   return Wrap(form.Turn(-90, 0, 0), 19).Turn(90, 0, 0).Paint(kMain);
 }
 

@@ -377,13 +377,41 @@ void ShootTightSpots(Oven& oven, Studio& studio) {
   }
 }
 
+// Close to the neck and shoulders, where layers meet as the head nods and tilts and the arms rise: each a doll in one
+// moment, from the front, the side and the back.
+void ShootCloseUps(Oven& oven, Studio& studio) {
+  struct CloseUp {
+    Sitter sitter;
+    Bounds frame;
+  };
+  const Bounds standing{{-.24f, .42f, -.24f}, {.24f, .95f, .24f}}, seated{{-.24f, .36f, -.24f}, {.24f, .89f, .24f}};
+  const CloseUp kCloseUps[] = {
+      {{"Pimbra", "CostumePimbra001", {"NeckFlowers004"}, {"Baby_Animator", "Washed", .92f}}, seated},
+      {{"Pimbra", "CostumePimbra001", {"NeckFlowers001"}, {"Baby_Animator", "BathOut", .25f}}, standing},
+      {{"Pimbra", "CostumePimbra001", {"NeckCollar001"}, {"Baby_Animator", "Washed", .92f}}, seated},
+      {{"Pimbra", "CostumePimbra001", {"Top006"}, {"Baby_Animator", "Bostezo", .75f}}, standing},
+      {{"Pimbra", "CostumePimbra001", {"Top013"}, {"Baby_Animator", "Looking", .25f}}, standing},
+      {{"Brimmory", "CostumeBrimmory001", {}, {"Baby_Animator", "Looking", .25f}}, standing},
+      {{"Zibbet", "CostumeZibbet005", {}, {"Baby_Animator", "Bostezo", .75f}}, standing},
+      {{"Pimbra", "CostumePimbra000", {}, {"Baby_Animator", "Washed", .5f}}, seated},
+  };
+  std::vector<Image> pictures;
+  for (const CloseUp& closeUp : kCloseUps) {
+    for (const float yaw : {160.0f, 90.0f, 20.0f}) {
+      pictures.push_back(studio.Shoot({.size = {288, 288}, .yaw = yaw, .pitch = 6, .frame = closeUp.frame},
+                                      [&](Node& stage) { Seat(stage, closeUp.sitter); }));
+    }
+  }
+  SaveSheet(oven, "tight_spots/close_ups", pictures, 3);
+}
+
 const Recipes kRecipes([](Cookbook& book) {
-  AddSitting(book, "sheets/tight_spots",
-             {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "materials/cast/", "animators/Baby"},
-             ShootTightSpots);
-  AddSitting(book, "sheets/poke_through",
-             {"models/cast/doll", "models/cast/hair/", "models/cast/wear/", "materials/cast/", "animators/Baby"},
-             CheckAll);
+  // A dressed doll, moving.
+  const std::vector<std::string> dressed{"models/cast/doll", "models/cast/hair/", "models/cast/wear/",
+                                         "materials/cast/", "animators/Baby"};
+  AddSitting(book, "sheets/tight_spots", dressed, ShootTightSpots);
+  AddSitting(book, "sheets/close_ups", dressed, ShootCloseUps);
+  AddSitting(book, "sheets/poke_through", dressed, CheckAll);
 });
 
 }  // namespace
