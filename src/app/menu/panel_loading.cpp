@@ -1,9 +1,7 @@
 #include "app/menu/panel_loading.h"
 
 #include "core/events/events_manager.h"
-#include "engine/render/texture.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/pictures_ahead.h"
 
 namespace bawl {
 
@@ -13,11 +11,7 @@ void PanelLoading::ShowPanelWorld(Structs::Worlds world, float delay) {
   Show(delay);
 }
 
-void PanelLoading::PreparePanelWorld(Structs::Worlds world) {
-  for (const UiImage* picture : PanelOf(world).GetAllBelow<UiImage>()) {
-    if (picture->sprite() && picture->sprite()->texture) picture->sprite()->texture->DecodeAhead();
-  }
-}
+void PanelLoading::PreparePanelWorld(Structs::Worlds world) { DecodePicturesAhead(PanelOf(world)); }
 
 Node& PanelLoading::PanelOf(Structs::Worlds world) const {
   const auto found = std::ranges::find(panelWorlds, world, &PanelWorldInfo::world);
