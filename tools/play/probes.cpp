@@ -10,6 +10,7 @@
 #include "home/directors/visit.h"
 #include "home/walking/path_director.h"
 #include "minigames/cake/cake_manager.h"
+#include "minigames/vet/vet_manager.h"
 #include "play/session.h"
 
 namespace bawl::play {
@@ -33,6 +34,8 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"filmTime", FilmTime},
     {"cakePhase", [](Engine&) -> double { return ToInt(CakeManager::instance->currentPhase); }},
+    {"vetPhase", [](Engine&) -> double { return VetManager::instance->currentPhase; }},
+    {"vetLeft", [](Engine&) -> double { return VetManager::instance->TargetsLeft(); }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},

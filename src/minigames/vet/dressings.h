@@ -98,6 +98,7 @@ class Bandages : public Component {
   void ShowProgress();
 
   Vec2 lastPos{0};
+  bool pressOnUi = false;
 };
 
 }  // namespace bawl

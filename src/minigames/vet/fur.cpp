@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/touch_router.h"
 #include "minigames/vet/sponge.h"
 #include "minigames/vet/vet_manager.h"
 
@@ -20,10 +21,13 @@ constexpr float kGrowTime = 0.3f;
 constexpr float kMostGrowDelay = 2;
 constexpr float kClumpVanishTime = 0.4f;
 constexpr float kZoneFadeTime = 0.2f;
+constexpr float kLooseDrift = 0.03f;
+constexpr float kLooseTime = 1.2f;
 constexpr float kZoneSpin = 50;  // Degrees a second.
 const Vec3 kFleaScale{1, 1, 3};
 // After a clump gets a flag, this many that follow keep theirs.
 constexpr int kSkip = 5;
+constexpr float kSightSlack = 0.004f;
 
 }  // namespace
 
@@ -91,6 +95,11 @@ void FuurObject::OnContact(Collider& other) {
   if (freeFuur) {
     PlaySound(SoundBank::brushSoft);
     freeFuur->SetActive(true);
+    // The loose fur drifts off the coat and is gone.
+    Tweens().By(LocalPositionOf(*freeFuur), kUp * kLooseDrift, kLooseTime).SetEase(Ease::OutSine);
+    Tweens().Scale(*freeFuur, 0, kLooseTime).SetEase(Ease::InSine).OnComplete([loose = freeFuur] {
+      if (loose) loose->SetActive(false);
+    });
     if (_furSphereTransform) {
       Tweens().Kill(*_furSphereTransform);
       Tweens()
@@ -176,6 +185,7 @@ void Flea::ReciveDamage() {
 void TapAndDestroy::WhenActivated() { ListenWhileActive(EventsManager::OnTouchDown, &TapAndDestroy::OnTouchDown); }
 
 void TapAndDestroy::OnTouchDown(const Ray& ray) {
+  if (engine().ui().IsPointerOverUi()) return;
   _ray = ray;
   _hit = engine().physics().Raycast(_ray, kInfinity, _maskToTap);
   if (!_hit) return;
@@ -187,9 +197,18 @@ void TapAndDestroy::OnTouchDown(const Ray& ray) {
 std::vector<FuurObject*> ObjectRandPosGenerator::Clumps() const {
   std::vector<FuurObject*> clumps;
   for (Node& child : node().Children()) {
+    if (!child.IsAlive()) continue;
     if (auto* clump = child.Get<FuurObject>()) clumps.push_back(clump);
   }
   return clumps;
+}
+
+// The grid's rays run side by side, so some meet fur that the eye at their middle cannot see: a clump there could
+// never be brushed.
+bool ObjectRandPosGenerator::InSight(Vec3 point) const {
+  const Vec3 eye = cam->Position();
+  const auto seen = engine().physics().Raycast({eye, glm::normalize(point - eye)}, kInfinity, layerMask);
+  return seen && glm::distance(seen->point, point) < kSightSlack;
 }
 
 void ObjectRandPosGenerator::Activate() {
@@ -204,7 +223,7 @@ void ObjectRandPosGenerator::Activate() {
       const auto hit = engine().physics().Raycast({origin, forward}, 1000, layerMask);
       if (!hit) continue;
       const int r = _randomPositions ? random().Range(0, 100) : 0;
-      if (hit->node->layer != animalLayer || r >= _randomProbability) continue;
+      if (hit->node->layer != animalLayer || r >= _randomProbability || !InSight(hit->point)) continue;
       Node& clump = Prefab->Copy(node());
       clump.SetPosition(hit->point).SetRotation(LookRotation(hit->normal));
       clump.name = "Clump" + std::to_string(numberOfPlates++);

@@ -116,6 +116,7 @@ class ObjectRandPosGenerator : public Component {
 
  private:
   std::vector<FuurObject*> Clumps() const;
+  bool InSight(Vec3 point) const;
 };
 
 }  // namespace bawl

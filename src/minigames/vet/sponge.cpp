@@ -102,9 +102,10 @@ void Sponge::Follow() {
   if (!_inHand) return;
   if (!_hit || _hit->node->layer != vet_layer::kAnimal) return Float();
   if (!isSpray && clipToPlay) contact.Play(clipToPlay);
+  // A move is asked for in every frame; each starts where the ones before have brought the tool, so together they
+  // trail the finger by about their length.
   Tweener tweens = Tweens();
   tweens.Kill(kGoHolder);
-  tweens.Kill(node());
   tweens.Move(node(), _hit->point, _smoothEffectTime).SetEase(Ease::InOutSine);
   Vec3 facing = ToEuler(LookRotation(_hit->normal));
   if (lookAtMesh) facing.x += 90;
@@ -113,7 +114,6 @@ void Sponge::Follow() {
 
 void Sponge::Float() {
   contact.Stop();
-  Tweens().Kill(node());
   const Vec2 pointer = input().pointer().position;
   const Vec3 point = cam->ScreenToWorldPoint({pointer.x, pointer.y, _spongeFloatingZDistance});
   Tweens().Move(node(), point, _smoothEffectTime).SetEase(Ease::InOutSine);

@@ -96,8 +96,11 @@ void VetManager::GroupOfElements::HideElements() const {
 }
 
 void VetManager::WhenStarted() {
-  // Harrup's clumps are scattered over his still model while it is briefly shown, so that the rays find his fur.
-  // So are the thorns and wounds placed on the others.
+  ScatterFur();
+  panelVet->Setup();
+}
+
+void VetManager::ScatterFur() {
   for (const VetSetup& setup : vetSetups) {
     if (!setup.items) continue;
     const bool shown = setup.staticPetModel->IsActive();
@@ -109,7 +112,6 @@ void VetManager::WhenStarted() {
     }
     setup.staticPetModel->SetActive(shown);
   }
-  panelVet->Setup();
 }
 
 void VetManager::SetPet(Pets pet) {

@@ -52,6 +52,10 @@ class VetManager : public Component {
   void TargetLeft();
 
   bool IsClosing() const { return closing; }
+  // Lays the thorns and wounds on the pets' fur and scatters Harrup's clumps, while each still model is briefly shown.
+  void ScatterFur();
+  // What is left to do in the running phase: thorns, wounds, clumps, fleas or spots; -1 where a tool ends it.
+  int TargetsLeft() const { return PendingIn(currentPhase); }
 
  private:
   void WhenWoken() override { instance = *this; }

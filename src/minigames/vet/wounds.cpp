@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/touch_router.h"
 #include "minigames/vet/vet_manager.h"
 
 namespace bawl {
@@ -84,7 +85,7 @@ void Tweezers::GoHome(float seconds, Ease ease) {
 }
 
 void Tweezers::OnTouchDown(const Ray& ray) {
-  if (_spike) return;
+  if (_spike || engine().ui().IsPointerOverUi()) return;
   _ray = ray;
   _hit = engine().physics().Raycast(_ray, kInfinity, _spikesLayer);
   if (!_hit) return;

@@ -82,7 +82,9 @@ void AddHost(Node& scene) {
 Node& StillPet(Node& parent, Pets pet) {
   Node& model = PlaceModel(parent, "cast/pets/" + ToString(pet));
   model.SetLocalScale(kMetresPerUnit).SetLocalEuler({0, 180, 0});
+  // The face is a clear film over the head: tools glide over the fur beneath it, and no clump grows on an eye.
   for (MeshRenderer* part : model.GetAllBelow<MeshRenderer>()) {
+    if (part->node().name == "face") continue;
     part->node().layer = kAnimal;
     part->node().Add<Collider>(MeshShape{part->mesh()}).touchable = false;
   }
@@ -265,8 +267,11 @@ void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right)
 
 // --- Harrup: fur clumps, fleas, itchy spots --------------------------------------------------------------------------
 
+// A clump, and what it leaves, look along the fur's normal, their +z; the models stand along their +y.
+Node& Standing(Node& root, const char* model) { return Prop(root, model).SetLocalEuler({90, 0, 0}); }
+
 void ClumpTemplate(Node& flea, Node& spot, Node& root) {
-  Node& model = Prop(root, "fur_clump");
+  Node& model = Standing(root, "fur_clump");
   root.layer = kTargets;
   auto& clump = root.Add<FuurObject>();
   clump._furSphereTransform = model.At("Ball");
@@ -274,14 +279,15 @@ void ClumpTemplate(Node& flea, Node& spot, Node& root) {
   clump.cleanZone = model.At("Clean");
   clump.fleaPrefab = flea;
   clump.sprayZonePrefab = spot;
-  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.012f});
+  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.02f});
   trigger.isTrigger = true;
   trigger.touchable = false;
   clump.trigger = trigger;
 }
 
 void FleaTemplate(Node& death, Node& root) {
-  Node& model = Prop(root, "flea");
+  // It is stretched three times along the normal, so it is made that much flatter.
+  Node& model = Standing(root, "flea").SetLocalScale({1, 1 / 3.0f, 1});
   root.layer = kFleas;
   auto& flea = root.Add<Flea>();
   flea._fleaTransform = model;
@@ -291,7 +297,7 @@ void FleaTemplate(Node& death, Node& root) {
 }
 
 void SpotTemplate(Node& root) {
-  Node& model = Prop(root, "itchy_spot");
+  Node& model = Standing(root, "itchy_spot");
   root.layer = kTargets;
   root.Add<ImportantZone>().sprite = model.GetBelow<MeshRenderer>();
   auto& decal = root.Add<Decal>();
@@ -311,9 +317,10 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
 
   Node& fur = items.AddChild("Fur");
   auto& scatter = fur.Add<ObjectRandPosGenerator>();
-  scatter.cam = stage.AddChild("FurEye", kCloseEye).LookAt(kPetMiddle);
+  // Below the close-up's eye, so that the grid covers his body and head and leaves his ears.
+  scatter.cam = stage.AddChild("FurEye", {0, 0.085f, -0.46f}).LookAt(kPetMiddle);
   scatter.NumberOfRayXrow = 4;
-  scatter.rectSize = {0.11f, 0.12f};
+  scatter.rectSize = {0.1f, 0.09f};
   scatter.layerMask = MaskOf(kAnimal);
   scatter.animalLayer = kAnimal;
   scatter._randomProbability = 30;
@@ -330,7 +337,8 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   taps._maskToTap = MaskOf(kFleas) | MaskOf(kAnimal);
 
   Node& spraying = stage.AddChild("Spraying").SetActive(false);
-  Sponge& spray = HandTool(spraying, "spray", kRightWait, right, cam, SoundBank::spray);
+  // The bottle stands upright on its stand.
+  Sponge& spray = HandTool(spraying, "spray", kRightWait, *right.parent(), cam, SoundBank::spray);
   spray.isSpray = true;
   spray.lookAtMesh = false;
   spray.node().Require<Collider>().SetEnabled(false);
