@@ -79,7 +79,12 @@ TEST_F(MoreAppsTest, AListThatCannotBeHadIsAskedForLessAndLessOften) {
   moreApps.StopRoutines();
   moreApps._uriPopup = server.Address("/list");
   moreApps.StartRoutine(moreApps.LoadAppsPanel());
-  RunFor(620);  // Tries at 0, 10, 30, 70, 150 and 310 s; the next is at 630 s.
+  // Tries at 0, 10, 30, 70, 150 and 310 s; the next is at 630 s. The network keeps real time, which the frames here
+  // would far outrun: slowed, they let a request take a fraction of a second of game time, as in the game.
+  for (int frame = 0; frame < 400 / kFrame; ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
   EXPECT_EQ(listRequests, 6);
 }
 
