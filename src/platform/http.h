@@ -20,16 +20,17 @@ struct HttpRequest {
   double timeout = 0.0;
   // The longest answer taken, in bytes. One that announces more is refused before its body, and one that sends more
   // is cut off as soon as it does, so a server cannot fill the memory or the disk.
-  std::int64_t maxBytes = kMaxBytesInMemory;
+  std::int64_t maxBytes = kLongestByDefault;
 
-  static constexpr std::int64_t kMaxBytesInMemory = 32 << 20;
+  // Far more than any list, picture or set of values that the game reads.
+  static constexpr std::int64_t kLongestByDefault = 32 << 20;
 };
 
 struct HttpResponse {
   // 0 when no server answered.
   int status = 0;
   std::string body{};
-  // Empty exactly when the whole answer arrived, within its size, with a status of 2xx. A redirect that was not
+  // Empty exactly when the whole answer arrived, within `maxBytes`, with a status of 2xx. A redirect that was not
   // followed, "not modified" and the like have delivered nothing, and so are failures.
   std::string error{};
 
