@@ -12,7 +12,7 @@ const Vec3 kFlat(0);
 
 // A cup on a little foot, with a coloured band, that a tool stands in.
 Piece Holder() {
-  const Detail close(3);
+  const Detail close(1.2f);
   const Shape cup = Lathe({{0, 0},
                            {0.024f, 0},
                            {0.026f, 0.004f},
@@ -27,7 +27,7 @@ Piece Holder() {
 }
 
 Piece Tweezers() {
-  const Detail close(3);
+  const Detail close(2);
   Piece tweezers("Tweezers");
   // Two arms joined at the back, their tips at the origin.
   Shape arms;
@@ -42,7 +42,7 @@ Piece Tweezers() {
 }
 
 Piece Sponge() {
-  const Detail close(3);
+  const Detail close(1.5f);
   const Shape body = Box({0.05f, 0.028f, 0.036f}, 0.01f, 0.02f).Paint(kYellow);
   // Its pores, and a green scrub on the side that wipes.
   Shape pores;
@@ -55,7 +55,7 @@ Piece Sponge() {
 }
 
 Piece Brush() {
-  const Detail close(3);
+  const Detail close(1.2f);
   const Shape back = Egg({0.022f, 0.008f, 0.032f}).Paint(kLilac).With(Glossy());
   Shape bristles;
   for (int x = -2; x <= 2; ++x) {
@@ -70,7 +70,7 @@ Piece Brush() {
 
 // The grip is a child, since only a spray taken by its grip sprays.
 Piece Spray() {
-  const Detail close(3);
+  const Detail close(2);
   const Shape bottle =
       Lathe({{0, 0}, {0.016f, 0}, {0.018f, 0.01f}, {0.018f, 0.045f}, {0.01f, 0.055f}, {0.007f, 0.06f}, {0, 0.06f}})
           .Paint(kSky)
@@ -87,7 +87,7 @@ Piece Spray() {
 }
 
 Piece Syringe() {
-  const Detail close(3);
+  const Detail close(2);
   // Lying along z, its needle forward.
   const Shape barrel = Cylinder(0.009f, 0.06f).Paint(kIce).Turn(90, 0, 0).At(0, 0, -0.06f);
   const Shape marks = Ring(0.0092f, 0.0008f).Paint(kBlue).Turn(90, 0, 0).Row(4, {0, 0, 0.01f}).At(0, 0, -0.03f);
@@ -110,7 +110,7 @@ Piece Syringe() {
 
 // A strip whose tab is peeled away from the pad: the clip "Plastrin" lays it down.
 Piece BandAid() {
-  const Detail close(3);
+  const Detail close(2);
   const Shape strip = Box({0.05f, 0.0025f, 0.016f}, 0.001f, 0.01f).Paint(kBlush).Scale(1, 1, 1);
   const Shape pad = Box({0.016f, 0.003f, 0.012f}, 0.001f, 0.01f).Paint(kMilk).At(0, 0.0006f, 0);
   Shape dots;
@@ -132,7 +132,7 @@ Controller Peeling() {
 
 // The roll at the end of its strip; the strip's texture runs along u, which the game cuts off as it unrolls.
 Piece Bandage() {
-  const Detail close(3);
+  const Detail close(2);
   Piece bandage("Bandage");
   const Shape roll =
       Cylinder(0.014f, 0.024f).Paint(kMilk).PaintWhere(clay::Box({0, 0.012f, 0}, {0.04f, 0.004f, 0.04f}), kSky);
@@ -142,14 +142,14 @@ Piece Bandage() {
 
 // A thorn, its base at the origin and its point along +y, out of the fur.
 Piece Thorn() {
-  const Detail close(3);
+  const Detail close(1.5f);
   const Shape thorn = Cone(0.0032f, 0.0004f, 0.018f).Paint(kCocoa) + Ball(0.0034f).Paint(kToffee);
   return {"Thorn", thorn.Warp([](Vec3 p) { return p + Vec3(p.y * p.y * 8, 0, 0); }).With(Glossy())};
 }
 
 // A sore scratch lying flat on the skin, facing +y.
 Piece Wound() {
-  const Detail close(3);
+  const Detail close(1.2f);
   const Shape sore = Puff(FlowerOutline(0.008f, 6, 0.8f), 0.0016f).Turn(90, 0, 0).Paint(Mix(kRed, kPink, 0.4f));
   const Shape scratch = Rod({-0.005f, 0.001f, -0.003f}, {0.005f, 0.001f, 0.003f}, 0.0012f).Paint(kRed);
   return {"Wound", (sore + scratch).With(Glossy())};
@@ -158,7 +158,7 @@ Piece Wound() {
 // A tuft of tangled fur standing out of the coat along +y; the loose fur that flies off when brushed; and the clean
 // patch left behind.
 Piece FurClump(Hex fur) {
-  const Detail close(3);
+  const Detail close(0.8f);
   Piece clump("Clump");
   Shape tuft;
   for (int i = 0; i < 5; ++i) {
@@ -186,7 +186,7 @@ Piece FurClump(Hex fur) {
 
 // A flea that stands on the fur, its legs about the origin and its back along +y.
 Piece Flea() {
-  const Detail close(3);
+  const Detail close(1);
   Piece flea("Flea");
   Shape body = Egg({0.0045f, 0.0035f, 0.006f}).Paint(kCocoa).At(0, 0.0045f, 0) +
                Ball(0.0028f).Paint(kCocoa).At(0, 0.0055f, -0.006f) +
@@ -201,7 +201,7 @@ Piece Flea() {
 
 // A ring of soft pink spots that shows where it itches, facing +y.
 Piece ItchySpot() {
-  const Detail close(3);
+  const Detail close(1);
   Shape spots = Disc(0.0075f).Paint(Lighter(kRose, 0.3f));
   for (int i = 0; i < 6; ++i) {
     spots += Disc(0.0022f).Paint(kRose).At(0.009f * std::cos(i * kPi / 3), 0.0004f, 0.009f * std::sin(i * kPi / 3));

@@ -2,6 +2,7 @@
 
 #include "app/data/game_info_manager.h"
 #include "app/sound/sound_manager.h"
+#include "core/enum_names.h"
 #include "core/events/events_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -9,6 +10,7 @@
 #include "home/directors/game_director.h"
 #include "home/needs/baby_stats_controller.h"
 #include "minigames/panel_pop_ups_game.h"
+#include "platform/log.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/persistent_data_object.h"
@@ -42,12 +44,18 @@ void MinigamePanel::WhenDestroyed() {
 }
 
 void MinigamePanel::Setup() {
+  // The host's house shows the fun that the game gave, so the host must be the doll whose game it is.
+  if (const auto* host = GameInfoManager::Instance()->GetBaby(traits.host);
+      !host || host->miniGame != traits.minigame) {
+    log::Fault("{} is not the host of the game {} in the game data", ToString(traits.host), ToString(traits.minigame));
+  }
   if (traits.music) SoundManager::instance->PlayMusicOverwrite(*traits.music, true, SoundManager::kMusicVolume);
   ShowPanelInitGame();
 }
 
 void MinigamePanel::ShowPanelInitGame() {
   hasCompletedGame = false;
+  GameDirector::instance->minigameWorldOpen = false;
   startTime = static_cast<float>(time().RealNow());
   doll = GameDirector::instance->idBaby;
   if (traits.greeting) PlayVoice(*traits.greeting);
@@ -57,6 +65,7 @@ void MinigamePanel::ShowPanelInitGame() {
 
 void MinigamePanel::ActionPanelInitGameStart() {
   Popups().panelInitGame->SetActive(false);
+  OpenWorld();
   BeginPlay();
   BabyStatsController::GainBoringStat(traits.host);
 }
@@ -73,7 +82,10 @@ void MinigamePanel::ActionPanelExitGameAgree() {
   GameDirector::instance->ExitMinigame();
 }
 
+void MinigamePanel::OpenWorld() { GameDirector::instance->minigameWorldOpen = true; }
+
 void MinigamePanel::ShowPanelFinishGame(float delay) {
+  if (hasCompletedGame) return;
   hasCompletedGame = true;
   Report<MinigameCompletedEvent>();
   HideInteractions();

@@ -3,23 +3,38 @@
 #include "app/sound/sound_manager.h"
 
 namespace bawl {
+namespace {
 
-bool HeldSound::IsSounding() const {
-  if (channel < 0 || !SoundManager::instance) return false;
-  const SoundChannel& held = SoundManager::instance->effectChannels().at(channel);
-  return held.clip() == clip && held.IsPlaying();
+// The channel, while it still plays what this holder started on it.
+const SoundChannel* ChannelOf(int channel, uint64_t ticket) {
+  if (channel < 0 || !SoundManager::instance) return nullptr;
+  const auto& channels = SoundManager::instance->effectChannels();
+  if (channel >= std::ssize(channels) || channels[channel].ticket() != ticket) return nullptr;
+  return &channels[channel];
 }
 
-void HeldSound::Play(SoundClip wanted, float volume, bool loop) {
-  if (!SoundManager::instance || (wanted == clip && IsSounding())) return;
+}  // namespace
+
+void HeldSound::Play(SoundClip clip, float volume, bool loop) {
+  if (const SoundChannel* held = ChannelOf(channel, ticket); held && held->clip() == clip && held->IsPlaying()) return;
   Stop();
-  clip = wanted;
-  channel = SoundManager::instance->PlaySfx(wanted, loop, volume);
+  if (!SoundManager::instance) return;
+  channel = SoundManager::instance->PlaySfx(clip, loop, volume);
+  ticket = channel >= 0 ? SoundManager::instance->effectChannels()[channel].ticket() : 0;
 }
 
 void HeldSound::Stop() {
-  if (IsSounding()) SoundManager::instance->StopChannel(channel);
+  if (ChannelOf(channel, ticket)) SoundManager::instance->StopChannel(channel);
   channel = -1;
+}
+
+bool HeldSound::IsSounding() const {
+  const SoundChannel* held = ChannelOf(channel, ticket);
+  return held && held->IsPlaying();
+}
+
+void HeldSound::SetVolume(float volume, float seconds) {
+  if (ChannelOf(channel, ticket)) SoundManager::instance->SetVolume(channel, volume, seconds);
 }
 
 }  // namespace bawl

@@ -1,6 +1,12 @@
-// A sound that belongs to its holder: asked for again while it sounds, it goes on on its one channel, and it stops
-// only what it started, at the latest when its holder goes.
+// A sound that belongs to whoever holds it, such as a game's wind or the rub of a sponge. It plays on one channel, and
+// stopping it, or destroying its holder, stops that channel alone: a sound that someone else started with the same clip
+// plays on. Asked to play while it still sounds, it lets it sound on, so a sound asked for in every frame takes one
+// channel and not all of them.
+//
+//   HeldSound wind;                                 wind.Play(SoundBank::blizzardAmbient, 0.1f);    wind.Stop();
 #pragma once
+
+#include <cstdint>
 
 #include "app/sound/sound_clip.h"
 
@@ -13,14 +19,15 @@ class HeldSound {
   HeldSound& operator=(const HeldSound&) = delete;
   ~HeldSound() { Stop(); }
 
-  // Starts the clip unless this holder's channel is already sounding it.
-  void Play(SoundClip clip, float volume = 1, bool loop = false);
+  // An effect, while sound is switched on. Another clip replaces the one that sounds.
+  void Play(SoundClip clip, float volume = 1, bool loop = true);
   void Stop();
   bool IsSounding() const;
+  void SetVolume(float volume, float seconds = 0);
 
  private:
   int channel = -1;
-  SoundClip clip;
+  uint64_t ticket = 0;
 };
 
 }  // namespace bawl

@@ -172,7 +172,7 @@ void BandAid::WhenStarted() {
 void BandAid::ShowProgress() { anim->Play("Plastrin", _lerpTime); }
 
 void BandAid::OnTouchDown(const Ray& ray) {
-  if (_flag || engine().ui().IsPointerOverUi()) return;
+  if (_flag) return;
   const auto hit = engine().physics().Raycast(ray, kInfinity, _mask2Include);
   if (!hit) return;
   _selected = hit->node;
@@ -227,7 +227,6 @@ bool BandagesPhase() {
 }  // namespace
 
 void Bandages::OnTouchDown(const Ray&) {
-  pressOnUi = engine().ui().IsPointerOverUi();
   if (BandagesPhase()) lastPos = input().pointer().position;
 }
 
@@ -236,7 +235,7 @@ void Bandages::OnTouchUp() {
 }
 
 void Bandages::OnTouch(const Ray&) {
-  if (!BandagesPhase() || pressOnUi) return;
+  if (!BandagesPhase()) return;
   const Vec2 pointer = input().pointer().position;
   const Vec2 moved = pointer - lastPos;
   VendaUpdate(glm::dot(moved, moved));

@@ -98,7 +98,6 @@ class Bandages : public Component {
   void ShowProgress();
 
   Vec2 lastPos{0};
-  bool pressOnUi = false;
 };
 
 }  // namespace bawl

@@ -10,7 +10,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
-#include "engine/ui/touch_router.h"
 #include "minigames/vet/sponge.h"
 #include "minigames/vet/vet_manager.h"
 
@@ -185,7 +184,6 @@ void Flea::ReciveDamage() {
 void TapAndDestroy::WhenActivated() { ListenWhileActive(EventsManager::OnTouchDown, &TapAndDestroy::OnTouchDown); }
 
 void TapAndDestroy::OnTouchDown(const Ray& ray) {
-  if (engine().ui().IsPointerOverUi()) return;
   _ray = ray;
   _hit = engine().physics().Raycast(_ray, kInfinity, _maskToTap);
   if (!_hit) return;

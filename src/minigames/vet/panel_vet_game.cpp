@@ -24,7 +24,8 @@ void PanelVetGame::WhenActivated() {
   ListenWhileActive(EventsManager::OnClickPet, &PanelVetGame::ActionPanelInitGamePet);
 }
 
-// The start popup gives way to the choice of a pet; the boredom is raised only once one is chosen.
+// The start popup gives way to the choice of a pet; the boredom is raised, and the clinic hears the finger, only once
+// one is chosen.
 void PanelVetGame::ActionPanelInitGameStart() {
   PanelPopUpsGame::instance->panelInitGame->SetActive(false);
   BeginPlay();
@@ -48,6 +49,7 @@ void PanelVetGame::ActionPanelInitGamePet(int index) {
 void PanelVetGame::ChoosePet(Pets pet, SoundBank::LocalizeAudioClip voice) {
   BabyStatsController::GainBoringStat(Babies::Zibbet);
   PanelPopUpsGame::instance->panelInitVet->SetActive(false);
+  OpenWorld();
   VetManager::instance->SetPet(pet);
   interactions =
       VetManager::instance->currentSetup ? VetManager::instance->currentSetup->interactions : std::vector<Ref<Node>>{};

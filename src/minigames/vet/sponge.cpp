@@ -101,7 +101,7 @@ void Sponge::Grab(const RaycastHit& hit) {
 void Sponge::Follow() {
   if (!_inHand) return;
   if (!_hit || _hit->node->layer != vet_layer::kAnimal) return Float();
-  if (!isSpray && clipToPlay) contact.Play(clipToPlay);
+  if (!isSpray && clipToPlay) contact.Play(clipToPlay, 1, false);
   // A move is asked for in every frame; each starts where the ones before have brought the tool, so together they
   // trail the finger by about their length.
   Tweener tweens = Tweens();
@@ -134,7 +134,7 @@ void Sponge::StopSpraying() {
 Routine Sponge::DoSpraySound() {
   while (true) {
     clipToPlay = SoundBank::spray;
-    contact.Play(clipToPlay);
+    contact.Play(clipToPlay, 1, false);
     co_await Seconds(random().Range(0.0f, kMostSprayPause));
   }
 }

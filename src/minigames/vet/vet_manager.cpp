@@ -3,6 +3,7 @@
 #include "app/sound/sound_manager.h"
 #include "core/enum_names.h"
 #include "core/events/events_manager.h"
+#include "core/util/gauges.h"
 #include "core/util/tolvane_utils.h"
 #include "engine/scene/node.h"
 #include "home/cameras/camera_manager.h"
@@ -96,6 +97,8 @@ void VetManager::GroupOfElements::HideElements() const {
 }
 
 void VetManager::WhenStarted() {
+  Gauges::Publish(*this, "vetPhase", [this] { return double(currentPhase); });
+  Gauges::Publish(*this, "vetLeft", [this] { return double(TargetsLeft()); });
   ScatterFur();
   panelVet->Setup();
 }

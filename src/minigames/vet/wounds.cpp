@@ -15,6 +15,7 @@ namespace bawl {
 namespace {
 
 constexpr float kShrinkTime = 0.3f;
+constexpr float kShrinkOvershoot = 3;
 constexpr float kLeastPull = 100, kMostPull = 200;
 constexpr float kToolFlight = 1;
 constexpr float kToolHome = 0.6f;
@@ -51,7 +52,7 @@ Spike* Spike::IsSpike(const Node* object) {
 
 void Spike::Remove() {
   if (std::exchange(isRemoved, true)) return;
-  Tweens().Scale(node(), 0, kShrinkTime).SetEase(Ease::InBack).OnComplete([this] {
+  Tweens().Scale(node(), 0, kShrinkTime).SetEase(Ease::InBack, kShrinkOvershoot).OnComplete([this] {
     if (vfx) {
       Node& burst = vfx->Copy(*node().parent());
       burst.SetPosition(node().Position()).SetRotation(kNoRotation).SetActive(true);
@@ -85,7 +86,7 @@ void Tweezers::GoHome(float seconds, Ease ease) {
 }
 
 void Tweezers::OnTouchDown(const Ray& ray) {
-  if (_spike || engine().ui().IsPointerOverUi()) return;
+  if (_spike) return;
   _ray = ray;
   _hit = engine().physics().Raycast(_ray, kInfinity, _spikesLayer);
   if (!_hit) return;
@@ -145,7 +146,7 @@ void Decal::OnContact(Collider& other) {
 
 void Decal::Remove() {
   if (std::exchange(isRemoved, true)) return;
-  Tweens().Scale(node(), 0, kShrinkTime).SetEase(Ease::InBack).OnComplete([this] {
+  Tweens().Scale(node(), 0, kShrinkTime).SetEase(Ease::InBack, kShrinkOvershoot).OnComplete([this] {
     done = true;
     count.Done();
     Delay(killDelay, &Decal::Kill);

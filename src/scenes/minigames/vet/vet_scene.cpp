@@ -199,9 +199,10 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
 
   // The bandage is on him from the start, rolled up to nothing, so that it stays on once it is wound.
   Node& wrapping = stage.AddChild("Wrapping").SetActive(false);
-  Node& band = items.AddChild("Bandage", {0, 0.055f, 0});
+  Node& band = items.AddChild("Bandage", {0, 0.05f, 0.012f});
   auto& bandage = band.Add<Bandages>();
   bandage.band = Prop(band, "bandage").GetBelow<MeshRenderer>();
+  if (bandage.band) bandage.band->material().SetKeyword("CUT_OFF", true);
 
   setup.phaseElements = {{0, {pulling}}, {1, {wiping}}, {2, {wrapping}}};
 }
