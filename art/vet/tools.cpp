@@ -130,13 +130,20 @@ Controller Peeling() {
   return Controller("VetBandAid").State(peel);
 }
 
-// The roll at the end of its strip; the strip's texture runs along u, which the game cuts off as it unrolls.
+// A band once round Fuzzwick's chest, from the front round to the front again: u runs along it, and the game shows
+// only what has been unrolled so far.
 Piece Bandage() {
   const Detail close(2);
+  constexpr float kAcross = 0.047f, kDeep = 0.05f, kWide = 0.022f;
+  const auto around = [](float width, float swell) {
+    return [width, swell](float u, float v) {
+      const float a = 2 * kPi * u, bulge = swell * (1 + 0.04f * std::sin(v * kPi));
+      return Vec3(kAcross * bulge * std::sin(a), (v - 0.5f) * width, -kDeep * bulge * std::cos(a));
+    };
+  };
+  const Shape band = Surface(48, 3, around(kWide, 1)).Paint(kMilk) + Surface(48, 1, around(0.005f, 1.05f)).Paint(kSky);
   Piece bandage("Bandage");
-  const Shape roll =
-      Cylinder(0.014f, 0.024f).Paint(kMilk).PaintWhere(clay::Box({0, 0.012f, 0}, {0.04f, 0.004f, 0.04f}), kSky);
-  bandage.Attach({"Roll", roll.At(0, -0.012f, 0).Turn(0, 0, 90).With(Matte())}).apart = true;
+  bandage.Attach({"Band", band.TwoSided().With(Matte())}).castsShadows = false;
   return bandage;
 }
 

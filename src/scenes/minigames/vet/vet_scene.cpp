@@ -199,7 +199,7 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
 
   // The bandage is on him from the start, rolled up to nothing, so that it stays on once it is wound.
   Node& wrapping = stage.AddChild("Wrapping").SetActive(false);
-  Node& band = items.AddChild("Bandage", {0, 0.05f, 0.012f});
+  Node& band = items.AddChild("Bandage", {0, 0.042f, 0.018f});
   auto& bandage = band.Add<Bandages>();
   bandage.band = Prop(band, "bandage").GetBelow<MeshRenderer>();
   if (bandage.band) bandage.band->material().SetKeyword("CUT_OFF", true);
