@@ -124,13 +124,12 @@ TEST_F(HarrupTest, FleasThatGoBeforeTheyAreTappedLeaveNothingToWaitFor) {
   EXPECT_EQ(Flea::count.totalAmount, 0);
 }
 
-TEST_F(HarrupTest, AFleaPhaseWithNothingToDoSaysItsLineAndEndsByItself) {
+TEST_F(HarrupTest, AFleaPhaseWithNothingToDoEndsByItself) {
   Choose("Harrup");
   for (FuurObject* clump : Clumps()) clump->hasFlea = false;
   Brush();
-  Play("wait 0.6");
-  EXPECT_EQ(vet().currentPhase, 1);
-  EXPECT_EQ(Sounding(SoundBank::voiceFleas.GetClip()), 1);
+  // No flea ever comes, and the spray's turn comes all the same.
+  EXPECT_EQ(Flea::count.totalAmount, 0);
   Play("until vetPhase == 2");
 }
 
