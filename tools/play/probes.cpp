@@ -3,7 +3,9 @@
 #include <map>
 
 #include "app/player/player_manager.h"
+#include "app/sound/sound_manager.h"
 #include "core/enum_names.h"
+#include "core/util/gauges.h"
 #include "engine/scene/scenes.h"
 #include "engine/video/video_player.h"
 #include "home/directors/home_director.h"
@@ -14,6 +16,14 @@
 
 namespace bawl::play {
 namespace {
+
+// How many effect channels are playing the snow's wind: the island's and a ride's each hold one.
+double WindsBlowing(Engine&) {
+  const auto& channels = SoundManager::instance->effectChannels();
+  return static_cast<double>(std::ranges::count_if(channels, [](const SoundChannel& channel) {
+    return channel.IsPlaying() && channel.clip() == SoundBank::blizzardAmbient;
+  }));
+}
 
 // How far into its video the player on screen is; 0 when there is none.
 double FilmTime(Engine& engine) {
@@ -32,6 +42,7 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"happiness", [](Engine&) -> double { return PlayerManager::instance->happinessManager->happinessAmount(); }},
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"filmTime", FilmTime},
+    {"windsBlowing", WindsBlowing},
     {"cakePhase", [](Engine&) -> double { return ToInt(CakeManager::instance->currentPhase); }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
@@ -42,8 +53,10 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
 
 double ReadProbe(Engine& engine, std::string_view name) {
   const auto probe = kProbes.find(name);
-  if (probe == kProbes.end()) throw PlayError("there is no number called " + std::string(name));
-  return probe->second(engine);
+  if (probe != kProbes.end()) return probe->second(engine);
+  // What a scene publishes, such as a minigame's phase.
+  if (const std::optional<double> gauge = Gauges::Read(name)) return *gauge;
+  throw PlayError("there is no number called " + std::string(name) + " now");
 }
 
 }  // namespace bawl::play
