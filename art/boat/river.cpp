@@ -60,25 +60,30 @@ Shape Floe(float radius) {
   return Cylinder(radius, 0.08f, 0.04f).Scale(1, 1, 0.7f).Fade(kSky, kIce).With(Glossy()).At(0, -0.04f, 0);
 }
 
+// What passes by is seen for a moment and small, so it is made with a third of the usual triangles.
+Shape Coarse(const Shape& thing) { return thing.Simplified(std::ssize(thing.triangles) / 3); }
+
 // One length of both banks: snow, pines, buoys at the water's edge and a floe or two.
-Shape BankTile(int index) {
+Shape BankTile(int index, const Shape& pine, const Shape& smallPine, const Shape& buoy) {
   const float flip = index % 2 ? 1.0f : -1.0f;
-  const Shape pine = FirTree(kPine, true).Scale(3.2f);
-  const Shape smallPine = FirTree(kLeaf, true).Scale(2.2f);
   Shape tile = pine.At(1.2f, 0.2f, kRiverHalfWidth + 1.2f) + smallPine.At(3.6f, 0.2f, kRiverHalfWidth + 0.7f) +
                pine.At(3.1f, 0.2f, -kRiverHalfWidth - 1.5f) + smallPine.At(0.6f, 0.2f, -kRiverHalfWidth - 0.8f) +
                pine.Scale(1.2f).At(2.3f, 0.4f, kRiverHalfWidth + 3.2f) + pine.At(4.4f, 0.4f, -kRiverHalfWidth - 3.4f);
   for (const float side : {1.0f, -1.0f}) {
-    tile += Buoy().shape.Row(2, {kTileLength / 2, 0, 0}).At(0.4f, 0, side * (kRiverHalfWidth - 0.35f));
+    tile += buoy.Row(2, {kTileLength / 2, 0, 0}).At(0.4f, 0, side * (kRiverHalfWidth - 0.35f));
   }
   tile += Floe(0.45f).At(2.6f, 0, flip * (kRiverHalfWidth - 0.9f)) + Floe(0.28f).At(4.1f, 0, -flip * 2.05f);
-  if (index % 3 == 1) tile += Snowman().Scale(2.4f).Turn(0, -60, 0).At(2, 0.2f, -kRiverHalfWidth - 2.4f);
+  if (index % 3 == 1) tile += Coarse(Snowman()).Scale(2.4f).Turn(0, -60, 0).At(2, 0.2f, -kRiverHalfWidth - 2.4f);
   return tile;
 }
 
 Piece PassingBanks() {
+  const Detail small(0.5f);
+  const Shape pine = Coarse(FirTree(kPine, true)).Scale(3.2f);
+  const Shape smallPine = Coarse(FirTree(kLeaf, true)).Scale(2.2f);
+  const Shape buoy = Coarse(Buoy().shape);
   Piece banks("Banks");
-  for (int i = 0; i < kTiles; ++i) banks.Add(BankTile(i).At(i * kTileLength, 0, 0));
+  for (int i = 0; i < kTiles; ++i) banks.Add(BankTile(i, pine, smallPine, buoy).At(i * kTileLength, 0, 0));
   banks.apart = true;
   return banks;
 }
@@ -91,7 +96,7 @@ Piece Valley() {
   const Shape hills = Mountain(0xB9D4F0).Scale(9, 6, 9).At(40, -0.5f, 14) +
                       Mountain(0xA9C6EA).Scale(12, 8, 12).At(46, -0.5f, -10) +
                       Mountain(0xC8DDF4).Scale(8, 5, 8).At(36, -0.5f, 0);
-  valley.Add(hills.With(Matte()));
+  valley.Add(Coarse(hills).With(Matte()));
   Piece& water = valley.Child("Water");
   const Vec2 size(44 + kWaterTile, 2 * kRiverHalfWidth + 1);
   water.Add(Floor(size, size / kWaterTile, 1).With(Backdrop("textures/boat/river.png")).At(8, -0.02f, 0));
