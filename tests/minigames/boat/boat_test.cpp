@@ -152,7 +152,8 @@ TEST_F(BoatTest, TenReplaysHoldOneWindAndLeaveTheIslandItsOwn) {
     ASSERT_EQ(WindsBlowing(), 1) << "after replay " << replay + 1;
   }
   EXPECT_GE(IdleChannels(), 6);
-  Play("tap PanelBoatGame/Back\ntap ExitPopup/Leave\nuntil scene 201-OrbelWorld\ninclude parts/settle-on-island.play");
+  Play("tap StartPopup/Start\ntap PanelBoatGame/Back\ntap ExitPopup/Leave\nuntil scene 201-OrbelWorld");
+  Play("include parts/back-to-island.play");
   EXPECT_EQ(WindsBlowing(), 1);
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
   EXPECT_EQ(CountEvents("minigame_completed"), 10);
