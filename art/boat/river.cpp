@@ -16,16 +16,17 @@ constexpr float kWaterTile = 4;
 // Its bow points along +z and its deck is at y = 0.2; the doll stands at the origin, facing the wheel.
 Piece Boat() {
   const Vec3 stretch{0.95f, 1, 1.6f};
+  // A bowl turned over is open at the top, with its rim at y = 0.22.
   const Shape hull = Dome(0.5f, 0.34f)
                          .Turn(180, 0, 0)
                          .Paint(kTeal)
-                         .PaintWhere(clay::Above(0.12f), kMilk)
+                         .PaintWhere(clay::Above(-0.1f), kMilk)
                          .At(0, 0.22f, 0)
                          .Scale(stretch.x, stretch.y, stretch.z);
-  const Shape rail = Ring(0.5f, 0.05f).Paint(kYellow).Scale(stretch.x, 1, stretch.z).At(0, 0.23f, 0);
-  const Shape deck = Cylinder(0.47f, 0.03f).Paint(kWood).Scale(stretch.x, 1, stretch.z).At(0, 0.17f, 0);
+  const Shape rail = Ring(0.5f, 0.05f).Paint(kYellow).Scale(stretch.x, 1, stretch.z).At(0, 0.25f, 0);
+  const Shape deck = Cylinder(0.48f, 0.03f).Paint(kWood).Scale(stretch.x, 1, stretch.z).At(0, 0.21f, 0);
   const Shape stripe = Ring(0.49f, 0.025f).Paint(kCoral).Scale(stretch.x, 1, stretch.z).At(0, 0.1f, 0);
-  const Shape bench = Box({0.6f, 0.08f, 0.2f}, 0.03f).Paint(kCoral).At(0, 0.27f, -0.5f);
+  const Shape bench = Box({0.42f, 0.07f, 0.16f}, 0.03f).Paint(kCoral).At(0, 0.29f, -0.55f);
   const Shape wheel = Ring(0.12f, 0.022f).Paint(kWood).Turn(-65, 0, 0).At(0, 0.56f, 0.34f) +
                       Rod({0, 0.2f, 0.42f}, {0, 0.53f, 0.35f}, 0.035f).Paint(kCoral) +
                       Ball(0.035f).Paint(kGold).At(0, 0.56f, 0.34f);

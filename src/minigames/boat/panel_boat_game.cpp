@@ -137,8 +137,7 @@ void PanelBoatGame::ShowResources(int currentScore) {
   pendingScore = -1;
   MenuDirector::instance->panelShowResources->ShowResources(
       Structs::ResourcesAnimated::BarrelBurst, Structs::ResourcesAnimation::Curve, kBurstIcons, BurstStart(),
-      scorePunch.Get() ? *scorePunch : scoreLabel->node(), [this, currentScore] { BurstArrived(currentScore); },
-      nullptr, nullptr, true, 0);
+      *scorePunch, [this, currentScore] { BurstArrived(currentScore); }, nullptr, nullptr, true, 0);
 }
 
 void PanelBoatGame::BurstArrived(int currentScore) {
@@ -160,7 +159,7 @@ void PanelBoatGame::UpdateScore(int currentScore) {
 
 void PanelBoatGame::ShowScore(int score) {
   if (delayedScore) delayedScore->Stop();
-  Node& swelling = scorePunch.Get() ? *scorePunch : scoreLabel->node();
+  Node& swelling = *scorePunch;
   // A punch starts from the size it finds, so one that is still swinging is put back to rest first.
   if (punch) punch->Kill();
   swelling.SetLocalScale(1);
