@@ -11,7 +11,6 @@
 #include "home/directors/home_director.h"
 #include "home/directors/visit.h"
 #include "home/walking/path_director.h"
-#include "minigames/cake/cake_manager.h"
 #include "play/session.h"
 
 namespace bawl::play {
@@ -43,7 +42,6 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"filmTime", FilmTime},
     {"windsBlowing", WindsBlowing},
-    {"cakePhase", [](Engine&) -> double { return ToInt(CakeManager::instance->currentPhase); }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},
