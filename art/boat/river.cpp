@@ -99,7 +99,7 @@ Piece Valley() {
                       Mountain(0xC8DDF4).Scale(8, 5, 8).At(36, -0.5f, 0);
   valley.Add(Coarse(hills).With(Matte()));
   Piece& water = valley.Child("Water");
-  const Vec2 size(44 + kWaterTile, 2 * kRiverHalfWidth + 1);
+  const Vec2 size(44, 2 * kRiverHalfWidth + 1);
   water.Add(Floor(size, size / kWaterTile, 1).With(Backdrop("textures/boat/river.png")).At(8, -0.02f, 0));
   water.castsShadows = false;
   water.apart = true;

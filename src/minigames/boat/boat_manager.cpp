@@ -3,6 +3,7 @@
 #include "core/util/gauges.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/scrolling_texture.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
 #include "home/cameras/camera_manager.h"
@@ -44,25 +45,23 @@ void BoatManager::WhenWoken() {
 }
 
 void BoatManager::WhenStarted() {
+  waterFloor->Freeze();
   babySkinManager->SetSkin(Structs::Babies::Kivvia, false);
   panelBoat->Setup();
 }
 
 void BoatManager::WhenDeactivated() {
+  if (waterFloor) waterFloor->Freeze();
   if (boyasTween) boyasTween->Kill();
-  if (waterTween) waterTween->Kill();
 }
 
 void BoatManager::InitGame() {
   phase = Phase::Riding;
   Delay(kTimeToSetUp, &BoatManager::InitSetups);
   AnimBoyas();
-  // The river flows: its surface slides one tile downstream, and again.
-  const Vec3 water = waterFloor->LocalPosition();
-  waterTween = Tweens()
-                   .To(Along(Axis::X, LocalPositionOf(*waterFloor)), water.x - waterTile, waterTile / boatInfo->speed)
-                   .SetEase(Ease::Linear)
-                   .SetLoops(Tween::kForever);
+  // The river flows towards the boat as fast as the barrels drift.
+  waterFloor->speed = {boatInfo->speed / waterTile, 0};
+  waterFloor->Thaw();
   for (const Ref<Node>& thing : flowing) thing->SetActive(true);
   spawner->InitSpawners();
   StartRoutine(DoWaitTimeToEnd());
@@ -123,7 +122,7 @@ Routine BoatManager::DoDock() {
 
 void BoatManager::StopAll() {
   // The river stops where it stands.
-  if (waterTween) waterTween->Kill();
+  waterFloor->Freeze();
   if (boyasTween) boyasTween->Kill();
   for (const Ref<Node>& thing : flowing) thing->SetActive(false);
 }

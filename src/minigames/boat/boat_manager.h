@@ -14,6 +14,7 @@ class BabySkinManager;
 class BarrelSpawner;
 class BoatController;
 class PanelBoatGame;
+class ScrollingTexture;
 class Tween;
 struct BoatInfo;
 
@@ -30,10 +31,9 @@ class BoatManager : public Component {
   Ref<BoatController> boatController;
   Ref<Node> boyas;  // The buoys and the pines of the banks, which pass by.
   Ref<Tween> boyasTween;
-  // The river's surface, which flows by moving one tile's length and starting again.
-  Ref<Node> waterFloor;
+  // The river's surface, and the length of water that its texture covers once.
+  Ref<ScrollingTexture> waterFloor;
   float waterTile = 4;
-  Ref<Tween> waterTween;
   Ref<BarrelSpawner> spawner;
   Ref<Node> island;
   Ref<BabySkinManager> babySkinManager;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_asset.h"
+#include "engine/render/scrolling_texture.h"
 #include "home/cameras/camera_manager.h"
 #include "home/doll/baby_skin_manager.h"
 #include "minigames/boat/barrel.h"
@@ -44,7 +45,7 @@ Camera& AddCamera(Node& scene) {
 
 void AddRiver(BoatManager& manager, Node& scene) {
   Node& valley = PlaceModel(scene, "boat/valley");
-  manager.waterFloor = valley.At("Water");
+  manager.waterFloor = valley.At("Water").Add<ScrollingTexture>();
   manager.waterTile = kWaterTile;
   manager.boyas = scene.AddChild("Buoys");
   PlaceModel(*manager.boyas, "boat/banks");
