@@ -61,8 +61,8 @@ Shape Floe(float radius) {
   return Cylinder(radius, 0.08f, 0.04f).Scale(1, 1, 0.7f).Fade(kSky, kIce).With(Glossy()).At(0, -0.04f, 0);
 }
 
-// What passes by is seen for a moment and small, so it is made with a third of the usual triangles.
-Shape Coarse(const Shape& thing) { return thing.Simplified(std::ssize(thing.triangles) / 3); }
+// What passes by is seen for a moment and small, so it is made with a part of the usual triangles.
+Shape Coarse(const Shape& thing, int part = 3) { return thing.Simplified(std::ssize(thing.triangles) / part); }
 
 // One length of both banks: snow, pines, buoys at the water's edge and a floe or two.
 Shape BankTile(int index, const Shape& pine, const Shape& smallPine, const Shape& buoy) {
@@ -80,12 +80,14 @@ Shape BankTile(int index, const Shape& pine, const Shape& smallPine, const Shape
 
 Piece PassingBanks() {
   const Detail small(0.5f);
-  const Shape pine = Coarse(FirTree(kPine, true)).Scale(3.2f);
-  const Shape smallPine = Coarse(FirTree(kLeaf, true)).Scale(2.2f);
+  const Shape pine = Coarse(FirTree(kPine, true), 5).Scale(3.2f);
+  const Shape smallPine = Coarse(FirTree(kLeaf, true), 6).Scale(2.2f);
   const Shape buoy = Coarse(Buoy().shape);
   Piece banks("Banks");
   for (int i = 0; i < kTiles; ++i) banks.Add(BankTile(i, pine, smallPine, buoy).At(i * kTileLength, 0, 0));
+  // They pass by too fast for their shadows to be missed, and these would cost as much again to draw.
   banks.apart = true;
+  banks.castsShadows = false;
   return banks;
 }
 
@@ -97,7 +99,7 @@ Piece Valley() {
   const Shape hills = Mountain(0xB9D4F0).Scale(9, 6, 9).At(40, -0.5f, 14) +
                       Mountain(0xA9C6EA).Scale(12, 8, 12).At(46, -0.5f, -10) +
                       Mountain(0xC8DDF4).Scale(8, 5, 8).At(36, -0.5f, 0);
-  valley.Add(Coarse(hills).With(Matte()));
+  valley.Add(Coarse(hills, 5).With(Matte()));
   Piece& water = valley.Child("Water");
   const Vec2 size(44, 2 * kRiverHalfWidth + 1);
   water.Add(Floor(size, size / kWaterTile, 1).With(Backdrop("textures/boat/river.png")).At(8, -0.02f, 0));
