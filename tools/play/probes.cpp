@@ -10,6 +10,9 @@
 #include "home/directors/visit.h"
 #include "home/walking/path_director.h"
 #include "minigames/cake/cake_manager.h"
+#include "minigames/party/party_handler.h"
+#include "minigames/party/party_manager.h"
+#include "minigames/party/screw.h"
 #include "play/session.h"
 
 namespace bawl::play {
@@ -33,6 +36,12 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"filmTime", FilmTime},
     {"cakePhase", [](Engine&) -> double { return ToInt(CakeManager::instance->currentPhase); }},
+    {"partyPhase", [](Engine&) -> double { return ToInt(PartyManager::instance->currentPhase); }},
+    {"partyScrews",
+     [](Engine&) -> double {
+       const GarlandHandler& garland = *PartyManager::instance->garlandHandler;
+       return garland.leftScrew->check + garland.rightScrew->check;
+     }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},
