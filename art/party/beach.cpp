@@ -27,6 +27,7 @@ Shape Sea() {
 
 // A little island far off, with a palm or two.
 Shape Islet(float width, int palms) {
+  const Detail farAway(.5f);
   Shape islet = Dome(width, width * .22f).Scale(1, 1, .45f).Fade(kSand, Lighter(kSand, .2f)) +
                 Dome(width * .7f, width * .3f).Scale(1, 1, .4f).Fade(kPine, kLeaf).At(0, width * .12f, width * .05f);
   for (int i = 0; i < palms; ++i) {
@@ -117,7 +118,8 @@ Shape Sky() {
 // The patch of smoother sand that a castle may stand on, ringed with pebbles. Its box, from a little under the sand to
 // a little over it, is the zone.
 Shape Zone() {
-  Shape zone = Floor({kZone.x, kZone.y}, Vec2(1), .4f).Paint(kWetSand).With(Matte()).At(0, .006f, 0);
+  const Detail pebbles(.6f);
+  Shape zone = Floor({kZone.x, kZone.y}, Vec2(1), .4f).Paint(Lighter(kSand, .45f)).With(Matte()).At(0, .006f, 0);
   const int perSide = 7;
   for (int i = 0; i < perSide; ++i) {
     const float t = (i + .5f) / perSide - .5f;
@@ -126,7 +128,7 @@ Shape Zone() {
     zone += pebble.At(t * kZone.x, .02f, -kZone.y / 2) + pebble.At(-t * kZone.x, .02f, kZone.y / 2);
     zone += pebble.At(-kZone.x / 2, .02f, t * kZone.y) + pebble.At(kZone.x / 2, .02f, -t * kZone.y);
   }
-  return zone + Box({.02f, .1f, .02f}).Paint(kWetSand).At(0, -.04f, 0);
+  return zone + Box({.02f, .1f, .02f}).Paint(kSand).At(0, -.04f, 0);
 }
 
 Piece Beach() {
@@ -156,7 +158,7 @@ Piece Beach() {
   scenery += Fern(kLeaf).Scale(3).At(-6, 0, 3.6f) + Fern(kPine).Scale(2.6f).At(6.4f, 0, 4) +
              Bush(kLeaf, kPink).Scale(3).At(-7.4f, 0, 2.6f) + Bush(kPine, kYellow).Scale(3).At(7.6f, 0, 2.9f);
   scenery += Jetty(9).Scale(3).Turn(0, 180, 0).At(-1.5f, 0, kShore - .4f);
-  beach.Attach({"Scenery", scenery});
+  beach.Attach({"Scenery", scenery.Simplified(std::ssize(scenery.triangles) / 2)});
 
   Piece& posts = beach.Attach({"Posts", Post().At(-kPostX, 0, kPostZ) + Post().At(kPostX, 0, kPostZ)});
   posts.Child("LeftScrewPlace", {-kPostX, kPostTop - .1f, kPostZ - .2f});

@@ -28,6 +28,7 @@ Piece GarlandFlags() {
 }
 
 Piece GarlandLanterns() {
+  const Detail small(.45f);
   return {
       "GarlandLanterns", Along([](int i) {
         const Hex color = std::array{kPink, kYellow, kMint}[i % 3];
@@ -41,6 +42,7 @@ Piece GarlandLanterns() {
 }
 
 Piece GarlandFlowers() {
+  const Detail small(.7f);
   return {"GarlandFlowers", Along([](int i) {
             const Hex petals = std::array{kRose, kOrange, kLilac, kMilk}[i % 4];
             const Shape bloom = Flower(.2f, petals, kYellow, 5).At(0, -.1f, -.03f);
@@ -64,6 +66,7 @@ Shape Drink(Hex juice) {
 }
 
 Piece TableFruit() {
+  const Detail small(.6f);
   const Shape pineapple = Egg({.12f, .17f, .12f}).Paint(kGold).At(0, .17f, 0) +
                           Leaf(.2f, .07f).Paint(kPine).Turn(-15, 0, 0).Around(6).At(0, .3f, 0);
   const Shape melon = Cylinder(.22f, .06f).Turn(90, 0, 0).PaintWhere(clay::Ball({0, .3f, 0}, .2f), kRed).Paint(kPine);
@@ -75,6 +78,7 @@ Piece TableFruit() {
 }
 
 Piece TableCakes() {
+  const Detail small(.6f);
   const Shape cake = Cylinder(.2f, .14f).Paint(kPink) + Cylinder(.14f, .12f).Paint(kMilk).At(0, .14f, 0) +
                      Ball(.05f).Paint(kRed).At(0, .3f, 0) + Ring(.2f, .025f).Paint(kMilk).At(0, .14f, 0);
   const auto cupcake = [](Hex icing) {
@@ -88,6 +92,7 @@ Piece TableCakes() {
 }
 
 Piece TableDrinks() {
+  const Detail small(.6f);
   const Shape jug = Lathe({{0, 0}, {.12f, 0}, {.15f, .12f}, {.1f, .3f}, {.12f, .36f}, {0, .36f}}, 2)
                         .Paint(Lighter(kYellow, .2f))
                         .With(Glass()) +
@@ -120,6 +125,7 @@ Shape Rubber(Form form, Hex color) {
 }
 
 Shape Bunch(Form form, std::span<const Hex> colors, Vec3 tie, float height) {
+  const Detail seenFromAfar(.6f);
   Shape bunch = Cone(.1f, .06f, .12f).Paint(kSilver).At(tie);
   const int count = static_cast<int>(colors.size());
   for (int i = 0; i < count; ++i) {
@@ -148,6 +154,7 @@ Piece BalloonsStars() { return {"BalloonsStars", AtPosts(Form::Star, kGolds)}; }
 
 // Behind the tables, an arch of balloons from one side to the other.
 Piece ArchRainbow() {
+  const Detail many(.4f);
   constexpr Hex kRainbow[] = {kRed, kOrange, kYellow, kLeaf, kSky, kBlue, kPlum};
   Shape arch;
   constexpr int kBalls = 25;
@@ -165,6 +172,7 @@ Piece ArchRainbow() {
 
 // Two columns of balloons, each with a big star on top.
 Piece ArchTowers() {
+  const Detail many(.45f);
   Shape towers;
   for (int side : {-1, 1}) {
     for (int level = 0; level < 7; ++level) {
@@ -182,11 +190,15 @@ Piece ArchTowers() {
 
 // A cloud of balloons floating high behind the party, each on a long string down to the sand.
 Piece ArchCloud() {
+  const Detail many(.55f);
   constexpr Hex kCandy[] = {kPink, kMilk, kLilac, kCoral, kBlush};
   Shape cloud;
   for (int i = 0; i < 16; ++i) {
     const float x = -2.4f + 4.8f * i / 15, y = 2.9f + .45f * std::sin(i * 1.9f), z = 3.6f + .3f * std::cos(i * 2.3f);
-    cloud += Rubber(Form::Round, kCandy[i % std::size(kCandy)]).Turn(0, 0, 8.0f * std::sin(i * 1.3f)).At(x, y, z);
+    cloud += Rubber(Form::Round, kCandy[i % std::size(kCandy)])
+                 .Scale(1.5f)
+                 .Turn(0, 0, 8.0f * std::sin(i * 1.3f))
+                 .At(x, y, z);
     if (i % 3 == 0)
       cloud += Tube(Curve({{x, y, z}, {x * .8f + .1f, y * .5f, z}, {x * .6f, 0, z - .2f}}), .007f).Paint(kMilk);
   }
@@ -227,6 +239,7 @@ Shape Shells() {
 }
 
 Piece CastleTower() {
+  const Detail small(.6f);
   Piece castle("CastleTower", (Tower(.3f, .5f) + Tower(.18f, .32f).At(0, .5f, 0)).With(Damp()) +
                                   Cap(.2f, .25f, kCoral).At(0, .92f, 0) +
                                   Box({.12f, .18f, .04f}, .04f).Paint(kCocoa).At(0, .09f, -.29f));
@@ -235,6 +248,7 @@ Piece CastleTower() {
 }
 
 Piece CastleTwins() {
+  const Detail small(.6f);
   const Shape wall = Box({.5f, .28f, .16f}, .03f).Fade(kDarkSand, kSand).Grounded();
   Piece castle("CastleTwins", (Tower(.17f, .6f).At(-.3f, 0, 0) + Tower(.17f, .6f).At(.3f, 0, 0) + wall).With(Damp()) +
                                   Cap(.19f, .3f, kSky).At(-.3f, .68f, 0) + Cap(.19f, .3f, kSky).At(.3f, .68f, 0) +
@@ -281,6 +295,7 @@ Piece CastleSteps() {
 }
 
 Piece CastleStars() {
+  const Detail small(.6f);
   const Shape moat = Ring(.36f, .05f).Paint(kSky).With(Glossy()).At(0, .02f, 0);
   Shape towers = Tower(.22f, .55f).With(Damp());
   for (int i = 0; i < 3; ++i) {
@@ -310,8 +325,8 @@ const Recipes kRecipes([](Cookbook& book) {
   AddChoice(book, "BalloonsHearts", BalloonsHearts, bunch);
   AddChoice(book, "BalloonsStars", BalloonsStars, bunch);
   AddChoice(book, "ArchRainbow", ArchRainbow);
-  AddChoice(book, "ArchTowers", ArchTowers);
-  AddChoice(book, "ArchCloud", ArchCloud);
+  AddChoice(book, "ArchTowers", ArchTowers, {.frame = Around({-2, 1.5f, 3.3f}, {1, 3, 1})});
+  AddChoice(book, "ArchCloud", ArchCloud, {.frame = Around({-.4f, 3.3f, 3.5f}, {2.4f, 1.8f, 1})});
   const Portrayal castle{.pitch = 18};
   for (const auto& [name, model] :
        std::initializer_list<std::pair<const char*, Piece (*)()>>{{"CastleTower", CastleTower},

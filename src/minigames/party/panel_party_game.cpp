@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_tweens.h"
 #include "minigames/party/party_manager.h"
 
@@ -32,11 +33,13 @@ void PanelPartyGame::ShowBar() {
   PartyManager::instance->panelParty->ShowInteraction(kChooseHint, kChooseHintDelay);
   // It may still be on its way down.
   Tweens().Kill(*_bottomBarRt);
+  _bottomBarGroup->interactable = true;
   Tweens().To(AnchoredYOf(*_bottomBarRt), _bottomBarInitPos.y, kSlideTime).SetEase(Ease::InOutSine);
 }
 
 void PanelPartyGame::HideBar(bool instant) {
   nextButton->SetActive(false);
+  _bottomBarGroup->interactable = false;
   Tweens().Kill(*_bottomBarRt);
   if (instant) {
     _bottomBarRt->SetAnchoredPosition({_bottomBarRt->anchoredPosition().x, HiddenBarY()});

@@ -8,6 +8,7 @@
 namespace bawl {
 
 class PartyElementButton;
+class CanvasGroup;
 class UiRect;
 
 class PanelPartyGame : public MinigamePanel {
@@ -18,6 +19,8 @@ class PanelPartyGame : public MinigamePanel {
   PanelPartyGame();
 
   Ref<UiRect> _bottomBarRt;
+  // Off while the bar is down or going down, so that a button is never taken for a step that is not yet on it.
+  Ref<CanvasGroup> _bottomBarGroup;
   Vec2 _bottomBarInitPos{0};  // Where the bar shows.
   Ref<Node> nextButton;
   // In order: a step's handler puts its choice i on button i.

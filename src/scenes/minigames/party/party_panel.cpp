@@ -26,7 +26,9 @@ constexpr float kBarX = -(kNext + kGap) / 2;
 
 void AddBar(PanelPartyGame& panel, PartyManager& manager) {
   Node& safe = SafeArea(panel.node());
-  Node& bar = Group(safe, "PartyBar", At(kBottomCenter, {kBarX, kBarHeight / 2 + 16}, {kBarWidth, kBarHeight}));
+  panel._bottomBarGroup =
+      FadingGroup(safe, "PartyBar", At(kBottomCenter, {kBarX, kBarHeight / 2 + 16}, {kBarWidth, kBarHeight}));
+  Node& bar = panel._bottomBarGroup->node();
   panel._bottomBarRt = UiRect::Of(bar);
   Picture(bar, "Tray", "card").catchesTouches = true;
   for (int i = 0; const char* name : kButtons) {
