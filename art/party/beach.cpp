@@ -61,8 +61,8 @@ Shape Shell(Hex color) {
 // Things lying about on the sand, scattered where no one walks.
 Shape Strewn() {
   const std::pair<Vec3, int> spots[] = {{{-4.2f, 0, -1.6f}, 0}, {{3.9f, 0, -2.3f}, 1}, {{-1.1f, 0, -2.6f}, 2},
-                                        {{1.4f, 0, -2.9f}, 3},  {{-5.6f, 0, 1.2f}, 1}, {{5.8f, 0, .6f}, 0},
-                                        {{-3.1f, 0, 4.4f}, 2},  {{4.1f, 0, 4.6f}, 3},  {{.2f, 0, -3.5f}, 1},
+                                        {{1.6f, 0, -2.9f}, 1},  {{-5.6f, 0, 1.2f}, 1}, {{5.8f, 0, .6f}, 0},
+                                        {{-3.1f, 0, 4.4f}, 2},  {{4.1f, 0, 4.6f}, 3},  {{.9f, 0, -3.4f}, 0},
                                         {{-6.4f, 0, -2.2f}, 3}, {{6.6f, 0, -1.3f}, 2}};
   Shape strewn;
   for (const auto& [at, kind] : spots) {
@@ -86,6 +86,7 @@ Shape Strewn() {
 
 // A post of sea-worn wood with a ball on top, and the ring that its screw goes through.
 Shape Post() {
+  const Detail plain(.7f);
   const Shape pole = Cylinder(.16f, kPostTop + .15f).Fade(kToffee, kWood);
   const Shape bands = Ring(.165f, .03f).Paint(kTeal).At(0, .5f, 0).Row(2, {0, .5f, 0}).At(0, .25f, 0);
   const Shape top = Ball(.2f).Paint(kCoral).With(Glossy()).At(0, kPostTop + .3f, 0) +
@@ -97,6 +98,7 @@ Shape Post() {
 
 // A round table with a scalloped cloth, for the decorations to stand on.
 Shape Table() {
+  const Detail plain(.6f);
   const Shape top = Cylinder(.6f, .06f).Paint(kMilk).At(0, kTableTop - .06f, 0);
   Shape skirt = Cylinder(.6f, .16f, .02f).Paint(kSky).At(0, kTableTop - .2f, 0);
   skirt += Ball(.07f).Scale(1, .8f, .5f).Paint(kMilk).At(0, kTableTop - .21f, -.6f).Around(18);
@@ -139,12 +141,12 @@ Piece Beach() {
   beach.Attach({"Sea", Sea()}).castsShadows = false;
   beach.Attach({"Sky", Sky()}).castsShadows = false;
 
-  Shape distance = Islet(3.2f, 2).At(-14, -.05f, 30) + Islet(2.2f, 1).At(9, -.05f, 26) +
-                   Islet(4.5f, 3).At(24, -.05f, 38) + Islet(2, 1).At(-26, -.05f, 34);
+  Shape distance = Islet(3.2f, 1).At(-14, -.05f, 30) + Islet(2.2f, 1).At(9, -.05f, 26) +
+                   Islet(4.5f, 2).At(24, -.05f, 38) + Islet(2, 1).At(-26, -.05f, 34);
   distance += Cloud(2.2f).Paint(kMilk).With(Glowing()).At(-9, 7.5f, 34) +
               Cloud(1.6f).Paint(kMilk).With(Glowing()).At(7, 9, 36) +
               Cloud(2.6f).Paint(kMilk).With(Glowing()).At(22, 6.5f, 40);
-  beach.Attach({"Distance", distance}).castsShadows = false;
+  beach.Attach({"Distance", distance.Simplified(std::ssize(distance.triangles) / 3)}).castsShadows = false;
 
   Shape scenery = PalmTree().Scale(4.6f).At(-6.2f, 0, 3.2f) + PalmTree().Scale(3.8f).Turn(0, 160, 0).At(-8.4f, 0, 1) +
                   PalmTree().Scale(4.2f).Turn(0, 200, 0).At(6.6f, 0, 3.6f) +
