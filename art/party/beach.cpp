@@ -154,8 +154,8 @@ Piece Beach() {
                   PalmTree().Scale(3).Turn(0, 90, 0).At(-3.6f, 0, 7.4f) +
                   PalmTree().Scale(2.8f).Turn(0, 250, 0).At(3.2f, 0, 8.2f);
   scenery += Hut(kPink, kMint).Turn(0, 20, 0).At(-9.5f, 0, 6) + Hut(kMint, kCoral).Turn(0, -25, 0).At(10.2f, 0, 6.5f);
-  scenery += Parasol(kCoral).Scale(5).At(-4.6f, 0, -1.2f) + Towel(kCoral).Turn(0, 15, 0).At(-4.9f, 0, -1.1f);
-  scenery += Parasol(kSky).Scale(5).At(5, 0, -.2f) + Towel(kSky).Turn(0, -10, 0).At(4.8f, 0, -.1f);
+  scenery += Parasol(kCoral).Scale(5).At(-5.4f, 0, .2f) + Towel(kCoral).Turn(0, 15, 0).At(-5.7f, 0, .3f);
+  scenery += Parasol(kSky).Scale(5).At(5.5f, 0, .6f) + Towel(kSky).Turn(0, -10, 0).At(5.3f, 0, .7f);
   scenery += BeachBall(.35f).At(-3.6f, 0, -2.4f) + LifeRing(.45f).Turn(0, 0, 70).At(6.2f, .1f, 2.8f);
   scenery += Fern(kLeaf).Scale(3).At(-6, 0, 3.6f) + Fern(kPine).Scale(2.6f).At(6.4f, 0, 4) +
              Bush(kLeaf, kPink).Scale(3).At(-7.4f, 0, 2.6f) + Bush(kPine, kYellow).Scale(3).At(7.6f, 0, 2.9f);

@@ -312,11 +312,11 @@ Piece CastleStars() {
 Bounds Around(Vec3 center, Vec3 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
 const Recipes kRecipes([](Cookbook& book) {
-  const Portrayal garland{.pitch = 5, .frame = Around(OnWire(.5f) - kUp * .25f, {1.3f, .75f, .4f})};
+  const Portrayal garland{.pitch = 5, .frame = Around(OnWire(.5f) - kUp * .25f, {.95f, .7f, .4f})};
   AddChoice(book, "GarlandFlags", GarlandFlags, garland);
   AddChoice(book, "GarlandLanterns", GarlandLanterns, garland);
   AddChoice(book, "GarlandFlowers", GarlandFlowers, garland);
-  const Portrayal table{.pitch = 30, .frame = Around({-kTableX, kTableTop + .2f, kTableZ}, {.8f, .45f, .8f})};
+  const Portrayal table{.pitch = 30, .frame = Around({-kTableX, kTableTop + .18f, kTableZ}, {.7f, .4f, .7f})};
   AddChoice(book, "TableFruit", TableFruit, table);
   AddChoice(book, "TableCakes", TableCakes, table);
   AddChoice(book, "TableDrinks", TableDrinks, table);
