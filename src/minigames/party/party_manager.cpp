@@ -5,6 +5,7 @@
 #include "app/sound/sound_manager.h"
 #include "core/enum_names.h"
 #include "core/events/events_manager.h"
+#include "core/util/gauges.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
@@ -36,6 +37,14 @@ constexpr float kFinishDelay = 1;
 Vec3 Level(Vec3 point, const Node& node) { return {point.x, node.Position().y, point.z}; }
 
 }  // namespace
+
+void PartyManager::WhenWoken() {
+  instance = *this;
+  Gauges::Publish(*this, "partyPhase", [this] { return ToInt(currentPhase); });
+  Gauges::Publish(*this, "partyScrews", [this] {
+    return garlandHandler ? double(garlandHandler->leftScrew->check + garlandHandler->rightScrew->check) : 0.0;
+  });
+}
 
 void PartyManager::PhaseElements::SetElements(bool active) const {
   for (const Ref<Node>& element : elements) element->SetActive(active);

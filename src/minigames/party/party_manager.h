@@ -65,7 +65,7 @@ class PartyManager : public Component {
   void CheckScene() const;
 
  private:
-  void WhenWoken() override { instance = *this; }
+  void WhenWoken() override;
   void WhenStarted() override { SetSkins(); }
 
   void SetSkins();

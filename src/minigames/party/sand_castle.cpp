@@ -6,7 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
-#include "engine/ui/touch_router.h"
 #include "minigames/party/panel_party_game.h"
 #include "minigames/party/party_manager.h"
 
@@ -17,11 +16,6 @@ constexpr float kReturnTime = 1;
 constexpr Color kLampOff{1, 1, 1, 1};
 constexpr Color kInside{0, 1, 0, 1};
 constexpr Color kOutside{1, 0, 0, 1};
-constexpr float kParallel = 1e-6f;
-
-bool Holds(const Bounds& box, Vec3 point) {
-  return glm::all(glm::greaterThanEqual(point, box.min)) && glm::all(glm::lessThanEqual(point, box.max));
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ void SandCastle::WhenActivated() {
 }
 
 void SandCastle::WhenStarted() {
-  plane = {floor->Up(), floor->Position()};
+  plane = Plane::Through(floor->Position(), floor->Up());
   led->sharedMaterial()->SetColor("_MainColor", kLampOff);
 }
 
@@ -47,7 +41,7 @@ bool SandCastle::IsCurrent() const { return PartyManager::instance->currentPhase
 
 bool SandCastle::CheckInLimit() const { return CheckInLimit(node().Position()); }
 
-bool SandCastle::CheckInLimit(Vec3 pos) const { return Holds(limitZone->bounds(), pos); }
+bool SandCastle::CheckInLimit(Vec3 pos) const { return limitZone->bounds().Contains(pos); }
 
 void SandCastle::ShowLamp() {
   inBound = CheckInLimit();
@@ -55,7 +49,7 @@ void SandCastle::ShowLamp() {
 }
 
 void SandCastle::OnTouchDown(const Ray& ray) {
-  if (!IsCurrent() || engine().ui().IsPointerOverUi()) return;
+  if (!IsCurrent()) return;
   _hit = engine().physics().Raycast(ray);
   if (!_hit || _selected) return;
   if (_hit->node != &node() || block || !CheckInLimit()) return;
@@ -66,10 +60,8 @@ void SandCastle::OnTouchDown(const Ray& ray) {
 
 void SandCastle::OnTouch(const Ray& ray) {
   if (!IsCurrent() || !_selected || block) return;
-  const float facing = glm::dot(ray.direction, plane.normal);
-  if (std::abs(facing) < kParallel) return;
-  const float distance = glm::dot(plane.point - ray.origin, plane.normal) / facing;
-  if (distance > 0) node().SetPosition(ray.At(distance));
+  const std::optional<float> distance = plane.Raycast(ray);
+  if (distance && *distance > 0) node().SetPosition(ray.At(*distance));
 }
 
 void SandCastle::OnTouchUp() {

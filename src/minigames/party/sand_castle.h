@@ -19,11 +19,7 @@ class SandCastle : public Component {
   bool _selected = false;
   bool block = false;  // Flying back.
   Vec3 lastPos{0};
-  // What it slides over: a point and the way up.
-  struct DragPlane {
-    Vec3 normal{kUp};
-    Vec3 point{0};
-  } plane;
+  Plane plane;  // What it slides over.
   Ref<Node> floor;
   // The zone is this renderer's box in the world.
   Ref<MeshRenderer> limitZone;

@@ -50,7 +50,7 @@ Routine Screw::DoPulse() {
 void Screw::OnTouchThis() {
   // Before its step the bar that it would bring up is hidden again as the step begins.
   const PartyManager& party = *PartyManager::instance;
-  if (check || party.currentPhase != Structs::PartyPhases::Garland || engine().ui().IsPointerOverUi()) return;
+  if (check || party.currentPhase != Structs::PartyPhases::Garland) return;
   working = false;
   outlineMesh->SetEnabled(false);
   check = true;
