@@ -50,8 +50,8 @@ CameraManager& AddCamera(Node& scene) {
                                               {"AtTables", {0, 2.3f, -3.2f}, {0, 0.55f, 1.6f}, 42},
                                               {"AtBalloons", {0, 1.9f, -5.2f}, {0, 1.35f, 2.4f}, 42},
                                               {"AtArch", {0, 2, -5}, {0, 1.55f, 2.8f}, 42},
-                                              {"AtCastle", {-2.3f, 2.7f, -4.3f}, {-2.45f, 0.1f, -1.3f}, 42},
-                                              {"AtCastle2", {2.3f, 2.7f, -4.3f}, {2.45f, 0.1f, -1.3f}, 42},
+                                              {"AtCastle", {-2.3f, 2.9f, -4.7f}, {-2.45f, 0.25f, -1.2f}, 46},
+                                              {"AtCastle2", {2.3f, 2.9f, -4.7f}, {2.45f, 0.25f, -1.2f}, 46},
                                               {"Party", {0, 1.7f, -6}, {0, 1.05f, 1.2f}, 40, 2}});
   Camera& camera = *cameras.mainCamera;
   camera.nearClip = 0.3f;
