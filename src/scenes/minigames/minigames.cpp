@@ -3,9 +3,9 @@
 #include "app/shell/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "scenes/minigames/cake/cake_scene.h"
-#include "scenes/minigames/party/party_scene.h"
 #include "scenes/minigames/jewels/jewels_scene.h"
 #include "scenes/minigames/mermaid/mermaid_scene.h"
+#include "scenes/minigames/party/party_scene.h"
 
 namespace bawl {
 
