@@ -16,15 +16,15 @@ constexpr Hex kVelvet = 0x7A3C8C, kDeepVelvet = 0x5C2A70;
 Outline ShapeOutline(int shape) {
   switch (shape) {
     case 0:
-      return Rounded({{-.04f, -.04f}, {.04f, -.04f}, {.04f, .04f}, {-.04f, .04f}}, 1);
+      return {{-.04f, -.04f}, {.04f, -.04f}, {.04f, .04f}, {-.04f, .04f}};
     case 2:
-      return Rounded({{0, .052f}, {.05f, -.035f}, {-.05f, -.035f}}, 1);
+      return {{0, .056f}, {.054f, -.036f}, {-.054f, -.036f}};
     case 3:
-      return Rounded({{-.058f, -.022f}, {.058f, -.022f}, {.058f, .022f}, {-.058f, .022f}}, 1);
+      return {{-.064f, -.021f}, {.064f, -.021f}, {.064f, .021f}, {-.064f, .021f}};
     case 4: {
       Outline pentagon;
-      for (int corner = 0; corner < 5; ++corner) pentagon.push_back(Clock(corner * 72.0f) * .048f);
-      return Rounded(pentagon, 1);
+      for (int corner = 0; corner < 5; ++corner) pentagon.push_back(Clock(corner * 72.0f) * .05f);
+      return pentagon;
     }
     case 5:
       return StarOutline(.055f, 5, .48f);
@@ -38,12 +38,12 @@ Shape Gem(int shape, Hex color) {
   const Finish sparkle = Glossy();
   Shape gem;
   if (shape == 1) {
-    Detail faceted(0.35f);
+    Detail faceted(0.55f);
     gem = Ball(.042f).At(0, .042f, 0);
   } else {
-    gem = Slab(ShapeOutline(shape), .045f, .006f).Turn(90, 0, 0).At(0, .0225f, 0);
+    gem = Slab(ShapeOutline(shape), .045f, .003f).Turn(90, 0, 0).At(0, .0225f, 0);
   }
-  const Shape table = gem.Scale(.55f, 1, .55f).At(0, .012f, 0);
+  const Shape table = gem.Scale(.7f, .3f, .7f).At(0, .033f, 0);
   return (gem.Fade(Darker(color, .2f), Lighter(color, .3f)) + table.Paint(Lighter(color, .55f))).With(sparkle);
 }
 
@@ -54,16 +54,20 @@ Shape Recess(int shape) {
   return Slab(ShapeOutline(shape), .004f, 0).Scale(1.12f).Turn(90, 0, 0).Paint(kDeepVelvet).With(Matte());
 }
 
-// The golden rim that covers a ready recess. It is scaled along x to grow in.
+// The golden rim that covers a ready recess, with crisp corners so that the shapes are told apart at a glance. It is
+// scaled along x to grow in.
 Shape Rim(int shape) {
   Outline outline = shape == 1 ? Outline() : ShapeOutline(shape);
   if (shape == 1) {
     for (int step = 0; step < 24; ++step) outline.push_back(Clock(step * 15.0f) * .05f);
   }
-  Path path;
-  for (const Vec2& point : outline) path.push_back({point.x * 1.2f, 0, point.y * 1.2f});
-  path.push_back(path.front());
-  return Tube(path, .006f).Paint(kGold).With(Glossy());
+  constexpr float kThickness = .0055f;
+  Shape rim;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 from = outline[i] * 1.2f, to = outline[(i + 1) % outline.size()] * 1.2f;
+    rim += Rod({from.x, 0, from.y}, {to.x, 0, to.y}, kThickness) + Ball(kThickness).At(from.x, 0, from.y);
+  }
+  return rim.Paint(kGold).With(Glossy());
 }
 
 Piece JewelBox() {
