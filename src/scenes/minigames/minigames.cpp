@@ -6,6 +6,7 @@
 #include "scenes/minigames/cake/cake_scene.h"
 #include "scenes/minigames/jewels/jewels_scene.h"
 #include "scenes/minigames/mermaid/mermaid_scene.h"
+#include "scenes/minigames/party/party_scene.h"
 
 namespace bawl {
 
@@ -14,6 +15,7 @@ void DefineMinigames(Scenes& scenes) {
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Boat), boat::BoatScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Party), party::PartyScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Mermaid), mermaid::MermaidScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Jewells), jewels::JewelsScene);
 }
