@@ -20,6 +20,7 @@ void BuyItemPopup::Setup(const PurchaseData& data, std::string adSource) {
   for (const Ref<Label>& price : {itemFrameCoinCostText, buyButtonCoinCostText})
     price->SetText(std::to_string(coinCost));
   this->adSource = std::move(adSource);
+  adButton->SetActive(AdsBridge::CanOfferRewardedAd());
   node().SetActive(true);
 }
 
@@ -36,7 +37,7 @@ void BuyItemPopup::OnBuyButtonClicked() {
 }
 
 void BuyItemPopup::OnAdButtonClicked() {
-  if (TakesTaps()) StartTask(WatchAd());
+  if (TakesTaps() && AdsBridge::CanOfferRewardedAd()) StartTask(WatchAd());
 }
 
 void BuyItemPopup::OnCloseButtonClicked() {

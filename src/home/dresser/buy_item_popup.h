@@ -26,6 +26,7 @@ class BuyItemPopup : public Component {
   Ref<UiImage> itemFrame, itemIcon;
   SpritePtr foodFrameSprite, clothesFrameSprite;
   Ref<Label> itemFrameCoinCostText, buyButtonCoinCostText;
+  Ref<Node> adButton;  // Shown only where an ad can be.
 
   void Setup(const PurchaseData& data, std::string adSource);
   // WatchAd means that the ad was watched to its end.

@@ -121,8 +121,9 @@ BuyItemPopup& SalePopup(Node& screen, std::string name, bool affordable) {
   Picture(buy.node(), "Yes", "icon_check", At({120, 5}, 96));
   OnClick(buy, popup, &BuyItemPopup::OnBuyButtonClicked).node().SetActive(affordable);
   Words(choices, "BuyNoCoinsText", TextStyle::Body, At({0, 0}, {wide.x, 180})).node().SetActive(!affordable);
-  OnClick(WideButton(choices, "Watch", "icon_video", "BuyWatch", Tint::Purple, At({0, 0}, wide)), popup,
-          &BuyItemPopup::OnAdButtonClicked);
+  popup.adButton = OnClick(WideButton(choices, "Watch", "icon_video", "BuyWatch", Tint::Purple, At({0, 0}, wide)),
+                           popup, &BuyItemPopup::OnAdButtonClicked)
+                       .node();
   OnClick(CloseButton(window), popup, &BuyItemPopup::OnCloseButtonClicked);
   return popup;
 }
