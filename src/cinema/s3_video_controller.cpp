@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -24,6 +25,14 @@ namespace {
 
 constexpr float kDisabledAlpha = 0.45f;
 const Color kCoverColor{0, 0, 0, 1};
+constexpr std::string_view kPackagedFilms = "bundle:films/";
+
+// The name of a film that comes with the game, as "balloon" for bundle:films/balloon.mp4; empty for any other.
+std::string PackagedFilm(const VideosInfo::VideoInfo& video) {
+  if (!video.url.starts_with(kPackagedFilms)) return "";
+  const std::string file = video.url.substr(kPackagedFilms.size());
+  return file.substr(0, file.rfind('.'));
+}
 
 const std::vector<VideosInfo::VideoInfo>& Episodes() { return GameDataManager::instance->videosInfo.listVideos; }
 int EpisodeCount() { return static_cast<int>(Episodes().size()); }
@@ -127,6 +136,15 @@ const VideosInfo::VideoInfo* S3VideoController::currentVideo() const {
 
 std::string S3VideoController::EpisodeName() const { return currentVideo() ? currentVideo()->name : ""; }
 
+// A catalogue has titles in three languages. The films that come with the game are titled in every language the game
+// speaks; any other episode keeps its catalogue's title.
+std::string S3VideoController::EpisodeTitle() const {
+  const std::string film = PackagedFilm(*currentVideo());
+  const std::string term = "FilmTitle_" + film;
+  const Localization& words = engine().localization();
+  return !film.empty() && words.Has(term) ? words.Translate(term) : EpisodeName();
+}
+
 void S3VideoController::LogEpisode(std::string_view action) const {
   const VideosInfo::VideoInfo* video = currentVideo();
   if (!video) return log::Info("[Cine] {} — sin episodio activo", action);
@@ -207,7 +225,7 @@ void S3VideoController::ShowSelection() {
   if (videoPlayer) videoPlayer->Stop();
   isPlaying = isReady = false;
   SetDownloading(false);
-  if (currentVideo()) SetTitle(EpisodeName());
+  if (currentVideo()) SetTitle(EpisodeTitle());
   RefreshButtons();
   SetCovered(true);
   ShowPosition();

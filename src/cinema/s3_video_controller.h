@@ -65,6 +65,8 @@ class S3VideoController : public Component {
   // Null when the catalogue is empty.
   const VideosInfo::VideoInfo* currentVideo() const;
   std::string EpisodeName() const;
+  // What the child is shown: in the game's language where it can be.
+  std::string EpisodeTitle() const;
   void LogEpisode(std::string_view action) const;
 
   void Turn(int step, std::string_view action);

@@ -120,7 +120,14 @@ BuyItemPopup& SalePopup(Node& screen, std::string name, bool affordable) {
   popup.buyButtonCoinCostText = Text(buy.node(), "Price", TextStyle::Title, At({0, 6}, {120, 110}));
   Picture(buy.node(), "Yes", "icon_check", At({120, 5}, 96));
   OnClick(buy, popup, &BuyItemPopup::OnBuyButtonClicked).node().SetActive(affordable);
-  Words(choices, "BuyNoCoinsText", TextStyle::Body, At({0, 0}, {wide.x, 180})).node().SetActive(!affordable);
+  if (!affordable) {
+    popup.adPrompt = Words(choices, "BuyNoCoinsText", TextStyle::Body, At({0, 0}, {wide.x, 180})).node();
+    // Without ads, the way to the coins: playing earns them.
+    Node& earn = Group(choices, "Earn", At({0, 0}, {wide.x, 300}));
+    Alive(Picture(earn, "Coin", "icon_coin", At({0, 70}, 150)), {.bob = {0, 8}, .rock = 7});
+    Words(earn, "BuyNoCoinsEarn", TextStyle::Body, At({0, -80}, {wide.x, 130}));
+    popup.noAdPrompt = earn;
+  }
   popup.adButton = OnClick(WideButton(choices, "Watch", "icon_video", "BuyWatch", Tint::Purple, At({0, 0}, wide)),
                            popup, &BuyItemPopup::OnAdButtonClicked)
                        .node();

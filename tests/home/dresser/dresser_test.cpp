@@ -50,7 +50,8 @@ TEST_F(DresserTest, ADollCanAlwaysGoBackToTheCostumeSheCameIn) {
 TEST_F(DresserTest, TooFewCoinsAndNoAdBuyNothing) {
   player().SetMoney(3);
   OpenWardrobeOf(Babies::Pimbra);
-  Play("tap Grid/Body003\nexpect gone NoMoney/Buy\nexpect gone NoMoney/Watch\ntap NoMoney/Close\nuntil gone NoMoney");
+  Play("tap Grid/Body003\nexpect gone NoMoney/Buy\nexpect gone NoMoney/Watch\nexpect visible NoMoney/Earn");
+  Play("tap NoMoney/Close\nuntil gone NoMoney");
   Play("expect visible Grid/Body003/Price\nexpect coins == 3\ntap Grid/Body001");
   EXPECT_EQ(visit::Record().bodyId, ToInt(BodyItems::Body001));
 }
