@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -104,6 +105,10 @@ void S3VideoController::WhenStarted() {
   if (playPauseButton) Listen(playPauseButton->onClick, &S3VideoController::TogglePlayPause);
   if (nextButton) Listen(nextButton->onClick, &S3VideoController::NextVideo);
   if (prevButton) Listen(prevButton->onClick, &S3VideoController::PrevVideo);
+  if (replaySign) {
+    Listen(replaySign->onClick, &S3VideoController::TogglePlayPause);
+    replaySign->node().SetActive(false);
+  }
   if (backButton) cinemaManager->Listen(backButton->onClick, &CinemaManager::OnClickBack);
   if (progressSlider) Listen(progressSlider->onValueChanged, &S3VideoController::OnProgressSliderChanged);
   SetShown(controlsPanel, true);
@@ -263,6 +268,7 @@ void S3VideoController::OnVideoFinished() {
   isPlaying = false;
   RefreshButtons();
   SetCovered(true);
+  if (replaySign) replaySign->node().SetActive(true);
   ShowPosition();
   ShowControlsTemporarily();
 }
@@ -303,7 +309,13 @@ void S3VideoController::OnProgressSliderChanged(float value) {
 }
 
 void S3VideoController::OnUpdate() {
-  if (videoPlayer) videoPlayer->onHold = IsWaitingForAd();
+  const bool holding = IsWaitingForAd();
+  if (videoPlayer) videoPlayer->onHold = holding;
+  // While a film waits for an ad, its picture stands in for its first frame.
+  if (isPlaying && cinemaScreenBlackOverlay && cinemaScreenBlackOverlay->IsActive() != holding) {
+    SetShown(cinemaScreenBlackOverlay, holding);
+    if (holding) ShowCoverPicture();
+  }
   if (isReady && videoPlayer->isPlaying()) ShowPosition();
   if (!input().Touches().empty() && controlsPanel && !controlsPanel->IsActive()) ShowControlsTemporarily();
   if (!isLoadingVideo && WasScreenPressed()) TogglePlayPause();
@@ -333,7 +345,20 @@ void S3VideoController::RefreshButtons() {
 
 void S3VideoController::SetCovered(bool covered) {
   SetShown(cinemaScreenBlackOverlay, covered);
-  if (covered && renderTexture) renderTexture->SetImage(Image(1, 1, kCoverColor));
+  if (replaySign && !covered) replaySign->node().SetActive(false);
+  if (!covered) return;
+  if (renderTexture) renderTexture->SetImage(Image(1, 1, kCoverColor));
+  ShowCoverPicture();
+}
+
+void S3VideoController::ShowCoverPicture() {
+  UiImage* cover = cinemaScreenBlackOverlay ? cinemaScreenBlackOverlay->Get<UiImage>() : nullptr;
+  if (!cover) return;
+  const std::string film = currentVideo() ? PackagedFilm(*currentVideo()) : "";
+  const std::string path = "textures/Films/" + film + ".png";
+  const bool pictured = !film.empty() && resources().Exists(path);
+  cover->SetSprite(pictured ? Sprite::Of(resources().Load<Texture>(path)) : nullptr);
+  cover->color = pictured ? Color{1, 1, 1, 1} : kCoverColor;
 }
 
 void S3VideoController::SetTitle(const std::string& title) {
