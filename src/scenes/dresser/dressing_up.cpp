@@ -3,6 +3,7 @@
 #include "app/data/game_info_manager.h"
 #include "app/data/item_tables.h"
 #include "app/shell/scene_loader.h"
+#include "core/ui/layout/fitters.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -77,6 +78,8 @@ void AddShelves(Node& screen, Dresser& dresser, int tabs, int cellsAcross, float
   Node& sheet = Frame(screen, "Shelves", Between(kBottomRight, kTopRight, {-sheetWidth - 8, 8, 8, headroom}));
   dresser.grid = ScrollingGrid(sheet, "Grid", Fill({kSheetRim, kSheetRim, kSheetRim, 84}), Direction::Vertical,
                                Vec2(kCell), kCellGap);
+  // The booth shows only what is owned, which may be two costumes or twenty.
+  sheet.Add<ShortListFitter>().cells = dresser.grid->content->node().Get<GridLayout>();
   dresser.title = Ribbon(sheet, "", std::min(640.0f, sheetWidth - 60), -20);
 
   const int perColumn = static_cast<int>(kRailHeight / kTabSize);
