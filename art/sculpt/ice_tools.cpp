@@ -29,18 +29,18 @@ Shape Block(unsigned seed) {
 
 // A cluster of ice crystals about 0.36 across, grown from its middle outwards.
 Shape Chip() {
-  const Shape crystal = Lathe({{0.06f, -0.02f}, {0.075f, 0.16f}, {0, 0.24f}}, 0, 6).Fade(kGlacier, 0xFFFFFF);
+  const Shape crystal = Lathe({{0.06f, -0.02f}, {0.075f, 0.16f}, {0, 0.24f}}, 0, 6).Fade(kDeepIce, 0xFFFFFF);
   const Shape cluster = crystal.Turn(-70, 0, 0) + crystal.Scale(0.8f).Turn(-60, 0, 50) +
                         crystal.Scale(0.75f).Turn(-60, 0, -55) + crystal.Scale(0.6f).Turn(-20, 0, 160) +
                         Ball(0.09f).Paint(kFrost);
-  return cluster.At(0, 0, 0.05f).With(ClearIce().Named("ChipIce").Tint(0xFFFFFF, 0.8f));
+  return cluster.At(0, 0, 0.05f).With(ClearIce().Named("ChipIce").Tint(0xFFFFFF, 0.92f).Set("_Clarity", 0.2f));
 }
 
 // Faces +z, since it turns to look at the camera; its number goes on a canvas in front of it.
 Piece Badge() {
-  const Shape coin = Cylinder(0.25f, 0.07f, 0.03f).Turn(90, 0, 0).At(0, 0, 0.035f).Paint(kYellow) +
-                     Ring(0.245f, 0.03f).Turn(90, 0, 0).At(0, 0, 0.07f).Paint(kMilk) +
-                     Cylinder(0.205f, 0.02f, 0.01f).Turn(90, 0, 0).At(0, 0, 0.07f).Paint(kOrange);
+  const Shape coin = Cylinder(0.21f, 0.07f, 0.03f).Turn(90, 0, 0).Paint(kYellow) +
+                     Ring(0.205f, 0.028f).Turn(90, 0, 0).At(0, 0, 0.07f).Paint(kMilk) +
+                     Cylinder(0.17f, 0.02f, 0.01f).Turn(90, 0, 0).At(0, 0, 0.06f).Paint(kOrange);
   Piece badge("Badge");
   badge.Attach({"Coin", coin.With(Glossy())});
   return badge;
@@ -53,6 +53,8 @@ Controller Pulsing() {
   pulse.Turn("Coin", Sway({0, 0, 8}, 1.1f, 0.25f));
   Controller controller("SculptBadge");
   controller.State(rest).State(pulse);
+  controller.Go("Rest", "Pulse").If("pulse").Fade(0.15f);
+  controller.Go("Pulse", "Rest").Unless("pulse").Fade(0.15f);
   return controller;
 }
 

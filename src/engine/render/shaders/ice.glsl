@@ -26,8 +26,9 @@ void main() {
   // Glints in the facets: a few cells of the surface flash in turn, many more once polished.
   vec3 cell = floor(vObject * 26.0);
   float chance = Hash(cell);
+  float star = smoothstep(0.3, 0.05, length(fract(vObject * 26.0) - 0.5));
   float flash = pow(max(sin(uTime * (2.0 + 3.0 * chance) + chance * 40.0), 0.0), 16.0);
-  float glitter = step(0.93 - 0.12 * _Polish, chance) * flash * (0.35 + 1.2 * _Polish);
+  float glitter = step(0.93 - 0.1 * _Polish, chance) * flash * star * (0.35 + 1.2 * _Polish);
   vec3 light = cold * rim + vec3(1.0) * glitter + vec3(0.08, 0.12, 0.18) * _Polish;
 #ifdef BLENDED
   color.rgb += light * color.a;
