@@ -58,18 +58,20 @@ Controller Pulsing() {
   return controller;
 }
 
-// Held at the end of its handle, which is the origin; the head meets the ice when the handle has turned 30 degrees
-// down, at 0.9 along +z.
+// Held at the end of its handle, which is the origin, and swung about x. The game holds it 0.9 beside the spot that it
+// strikes (along +y), and the head meets that spot when the handle has turned 30 degrees.
 Piece Hammer() {
   constexpr float kReach = 0.9f;
-  const Vec3 head = Vec3(0, std::sin(glm::radians(30.0f)), std::cos(glm::radians(30.0f))) * kReach;
+  const Vec3 along(0, -std::cos(glm::radians(30.0f)), std::sin(glm::radians(30.0f)));
+  const Vec3 head = along * kReach;
+  const Vec3 across(0, along.z, -along.y);
   const Shape handle = Rod({0, 0, 0}, head * 0.93f, 0.045f, 0.038f).Paint(kWood) +
-                       Ring(0.05f, 0.018f).Paint(kRose).Along(head).At(head * 0.2f) + Ball(0.07f).Paint(kRose);
-  const Shape mallet = Cylinder(0.13f, 0.38f, 0.04f).At(0, -0.19f, 0).Paint(kSky) +
-                       Ring(0.13f, 0.025f).Paint(kMilk).At(0, 0.16f, 0).Row(2, {0, -0.32f, 0}) +
-                       Star(0.07f).Paint(kYellow).Turn(0, 90, 0).At(0.13f, 0, 0).Paired();
+                       Ring(0.05f, 0.018f).Paint(kRose).Along(along).At(head * 0.2f) + Ball(0.07f).Paint(kRose);
+  const Shape mallet = Cylinder(0.16f, 0.46f, 0.05f).At(0, -0.23f, 0).Paint(kSky) +
+                       Ring(0.16f, 0.03f).Paint(kMilk).At(0, 0.2f, 0).Row(2, {0, -0.4f, 0}) +
+                       Star(0.09f).Paint(kYellow).Turn(0, 0, 90).Turn(0, 90, 0).At(0.16f, 0, 0).Paired();
   Piece hammer("Hammer", handle.With(Glossy()));
-  hammer.Add(mallet.Turn(-30, 0, 0).At(head).With(Glossy()));
+  hammer.Add(mallet.Along(across).At(head).With(Glossy()));
   return hammer;
 }
 

@@ -16,7 +16,10 @@ void main() {
   float grazing = 1.0 - facing;
   // Ice takes a little of the sky's blue in its depths, and gets whiter where light crosses more of it.
   s.albedo = mix(s.albedo * vec3(0.8, 0.92, 1.04), s.albedo, grazing);
-  s.gloss = max(s.gloss, mix(0.55, 0.95, _Polish));
+  // Unpolished, its skin is frosted: milky and dull.
+  float frost = (1.0 - _Polish) * (1.0 - _Clarity);
+  s.albedo = mix(s.albedo, vec3(0.93, 0.96, 1.0), 0.35 * frost);
+  s.gloss = mix(s.gloss * 0.6, 0.95, _Polish);
 #ifdef BLENDED
   s.opacity = mix(s.opacity, 1.0, grazing * grazing * (1.0 - 0.5 * _Clarity));
 #endif
@@ -29,7 +32,7 @@ void main() {
   float star = smoothstep(0.3, 0.05, length(fract(vObject * 26.0) - 0.5));
   float flash = pow(max(sin(uTime * (2.0 + 3.0 * chance) + chance * 40.0), 0.0), 16.0);
   float glitter = step(0.93 - 0.1 * _Polish, chance) * flash * star * (0.35 + 1.2 * _Polish);
-  vec3 light = cold * rim + vec3(1.0) * glitter + vec3(0.08, 0.12, 0.18) * _Polish;
+  vec3 light = cold * rim + vec3(1.0) * glitter + vec3(0.1, 0.16, 0.24) * _Polish;
 #ifdef BLENDED
   color.rgb += light * color.a;
 #else

@@ -67,7 +67,7 @@ CameraManager& AddCamera(Node& scene) {
                                               {"AtBlocks", {0.15f, 0.7f, -5.1f}, {-0.15f, 0.12f, 0}, 36},
                                               {"AtChips", {0.1f, 0.3f, -3.1f}, {0, -0.08f, 0}, 36},
                                               {"AtPolish", {0.8f, 0.35f, -3.5f}, {0.15f, -0.05f, 0}, 34},
-                                              {"Finale", {-0.5f, 0.55f, -5.4f}, {-0.55f, -0.3f, 0}, 36, 2}});
+                                              {"Finale", {-1.4f, 0.55f, -5.4f}, {-1.75f, -0.3f, 0}, 36, 2}});
   Camera& camera = *cameras.mainCamera;
   camera.nearClip = 0.3f;
   camera.farClip = 30;
@@ -184,12 +184,15 @@ SculptPiece& AddStatue(SculptManager& manager, const Statue& plan) {
   return statue;
 }
 
-// The tool waits, put away, until its phase; each stroke shows its pivot while it swings.
+// The tool waits, put away, until its phase; each stroke shows its pivot while it swings. The hand that holds the pivot
+// turns the swing so that the camera sees it across, and not end on.
 template <class Tool>
-Node& AddTool(SculptManager& manager, const char* name, const char* model, Vec3 pivotAt, ParticleSystem& chips) {
+Node& AddTool(SculptManager& manager, const char* name, const char* model, Vec3 handTurn, Vec3 pivotAt,
+              ParticleSystem& chips) {
   Node& node = manager.node().AddChild(name).SetActive(false);
   auto& tool = node.Add<Tool>();
-  tool.pivot = node.AddChild("Pivot", pivotAt).SetActive(false);
+  Node& hand = node.AddChild("Hand").SetLocalEuler(handTurn);
+  tool.pivot = hand.AddChild("Pivot", pivotAt).SetActive(false);
   PlaceModel(*tool.pivot, model);
   tool.vfx = chips;
   return node;
@@ -255,8 +258,10 @@ Routine SculptScene(Node& scene) {
 
   manager.tapZonePrefab = scene.Assemble("TapZone", Badge).SetActive(false);
   for (const Statue& plan : kStatues) AddStatue(manager, plan);
-  Node& hammer = AddTool<Hammer>(manager, "Hammer", "sculpt/hammer", {0, 0, -0.9f}, AddChips(scene, "BlockChips", 1));
-  Node& chisel = AddTool<Chisel>(manager, "Chisel", "sculpt/chisel", Vec3(0), AddChips(scene, "IceChips", 0.6f));
+  Node& hammer =
+      AddTool<Hammer>(manager, "Hammer", "sculpt/hammer", {0, 0, -90}, {0, 0.9f, 0}, AddChips(scene, "BlockChips", 1));
+  Node& chisel =
+      AddTool<Chisel>(manager, "Chisel", "sculpt/chisel", Vec3(0), Vec3(0), AddChips(scene, "IceChips", 0.6f));
   AddPhases(manager, cameras, hammer, chisel);
   Onlooker& host = AddOnlooker(scene, Structs::Babies::Brimmory, kHost, 1.05f);
   AddPolish(manager, AddTear(manager), host);
