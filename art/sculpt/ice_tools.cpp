@@ -13,18 +13,15 @@ Shape Block(unsigned seed) {
   std::uniform_real_distribution<float> jitter(-1, 1);
   const Vec3 lean(jitter(dice), jitter(dice), jitter(dice));
   const float phase = jitter(dice) * kPi;
-  Shape block = Box(Vec3(1), 0.09f, 0.2f).Warp([=](Vec3 p) {
+  Shape block = Box(Vec3(1), 0.09f, 0.34f).Warp([=](Vec3 p) {
     const float knobbly = 0.035f * std::sin(7 * p.x + phase) * std::cos(6 * p.y - phase) + 0.03f * std::sin(9 * p.z);
     return p * (1 + knobbly) + lean * 0.04f * p.y;
   });
-  block = block.Fade(kGlacier, kFrost).With(ClearIce());
-  // Cracks and bubbles frozen inside catch the light, so that the block reads as ice and not as glass.
-  const Shape heart = Egg(Vec3(0.3f)).Paint(0xFFFFFF).With(Glossy().Named("Frost").Tint(0xFFFFFF, 0.35f).Blended());
-  Shape bubbles;
-  for (int i = 0; i < 4; ++i) {
-    bubbles += Ball(0.035f + 0.02f * std::abs(jitter(dice))).At(jitter(dice) * 0.32f, jitter(dice) * 0.32f, -0.3f);
-  }
-  return block + heart + bubbles.Paint(0xFFFFFF).With(Glossy().Named("Frost").Tint(0xFFFFFF, 0.35f).Blended());
+  // Cracks frozen inside catch the light, so that the block reads as ice and not as glass: painted into the one sheet
+  // of it, since every layer of clear ice costs the whole of its area again.
+  const Clay cracks = clay::Stripes(glm::normalize(Vec3(1, 0.6f + 0.3f * lean.x, 0.2f)), 0.035f)
+                          .Within(clay::Box(Vec3(lean.y * 0.1f, 0, 0), Vec3(0.7f, 0.7f, 1.2f)));
+  return block.Fade(kGlacier, kFrost).PaintWhere(cracks, 0xFFFFFF).With(ClearIce());
 }
 
 // A cluster of ice crystals about 0.36 across, grown from its middle outwards.
@@ -107,7 +104,12 @@ Controller Hovering() {
 
 const Recipes kRecipes([](Cookbook& book) {
   for (unsigned seed = 0; seed < 3; ++seed) {
-    AddModel(book, "sculpt/block" + std::to_string(seed), [seed] { return Piece("Block", Block(seed + 11)); });
+    // Clear ice casts little shadow, and a tumbling block would be drawn into the shadow map every frame.
+    AddModel(book, "sculpt/block" + std::to_string(seed), [seed] {
+      Piece block("Block", Block(seed + 11));
+      block.castsShadows = false;
+      return block;
+    });
   }
   AddModel(book, "sculpt/chip", [] { return Piece("Chip", Chip()); });
   AddModel(book, "sculpt/badge", Badge);

@@ -13,6 +13,9 @@ constexpr float kFarZ = 14;
 // What stands far back is seen small, and with fewer triangles.
 Shape Far(const Shape& thing) { return thing.Simplified(std::ssize(thing.triangles) / 2); }
 
+// What fills most of the screen takes the cheaper light of walls and floors.
+Finish Snowfield() { return Matte().Named("Snowfield").Shader("backdrop"); }
+
 Shape Plinth() {
   const float base = kGround;
   const Shape step = Cylinder(0.92f, 0.12f, 0.05f).Paint(kMilk).At(0, base, 0);
@@ -41,11 +44,12 @@ Shape Ground() {
                             Vec4(5.2f, 0, 2, 1), Vec4(-1.4f, 0, 4.5f, 0.9f), Vec4(2.2f, 0, 5, 1.2f)}) {
     drifts += Egg({drift.w, drift.w * 0.3f, drift.w * 0.7f}).At(drift.x, kGround, drift.z);
   }
-  return (snow + paving + stones + drifts.Fade(kSnowShade, kSnow)).With(Matte());
+  return (snow + paving + stones + drifts.Fade(kSnowShade, kSnow)).With(Snowfield());
 }
 
 // Pines stand in a half ring behind the plinth and down both sides, the nearer ones larger.
 Shape Pines() {
+  const Detail plain(0.7f);
   const Shape fir = FirTree(kPine, true), spruce = FirTree(kTeal, true);
   struct Spot {
     float x, z, scale;
@@ -81,14 +85,14 @@ Shape Trimmings() {
 
 // The sky, the island's mountains and the far hills, all on a wall far behind.
 Shape Distance() {
-  const Shape sky = Plane({60, 22}, Vec2(1), 2).Fade(0xF1ECFF, kSkyTop).With(Matte()).At(0, 8, kFarZ);
+  const Shape sky = Plane({60, 22}, Vec2(1), 2).Fade(0xF1ECFF, kSkyTop).With(Snowfield()).At(0, 8, kFarZ);
   const Shape mountains = Mountain(0xA9A6EE).Scale(9, 6, 3).At(-8, kGround, kFarZ - 2) +
                           Mountain(0xC3B6F5).Scale(7, 4.5f, 3).At(2, kGround, kFarZ - 2.5f) +
                           Mountain(0xB3C9F7).Scale(10, 5.5f, 3).At(11, kGround, kFarZ - 2);
   const Shape hills = Dome(5, 1.4f).Fade(kSnowShade, kSnow).At(-7, kGround, 10) +
                       Dome(6, 1.2f).Fade(kSnowShade, kSnow).At(6, kGround, 10.5f) +
                       Dome(4, 0.9f).Fade(kSnowShade, kSnow).At(0, kGround, 11);
-  return sky + Far(mountains).With(Matte()) + hills.With(Matte());
+  return sky + Far(mountains).With(Snowfield()) + hills.With(Snowfield());
 }
 
 Piece Plaza() {

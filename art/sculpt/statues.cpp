@@ -8,7 +8,7 @@ namespace {
 
 using namespace clay;
 
-constexpr int kStatueTriangles = 3600;
+constexpr int kStatueTriangles = 2800;
 // Where the picture of the statue hangs: on the plinth's front, below its rim.
 const Vec3 kPlaque{0, kStatueFoot - 0.3f, -0.66f};
 
