@@ -53,22 +53,28 @@ void SculptTool::OnTouchDown(const Ray& ray) {
 void SculptTool::Hit(const std::string& name) {
   if (std::exchange(_working, true)) return;
   node().SetPosition(_hit ? _hit->point : node().Position()).LookAt(kAimedAt);
-  pivot->SetLocalEuler(stroke.startEuler).SetLocalPosition(stroke.startPosition).SetActive(true);
+  // A swing only turns the pivot, and a thrust only moves it.
+  const bool swings = stroke.startEuler != stroke.endEuler;
+  if (swings) {
+    pivot->SetLocalEuler(stroke.startEuler);
+  } else {
+    pivot->SetLocalPosition(stroke.startPosition);
+  }
+  pivot->SetActive(true);
 
   Tweener tweens = Tweens();
-  Tween& swing = stroke.startEuler != stroke.endEuler
-                     ? tweens.RotateLocal(*pivot, FromEuler(stroke.endEuler), stroke.seconds)
-                     : tweens.MoveLocal(*pivot, stroke.endPosition, stroke.seconds);
+  Tween& swing = swings ? tweens.RotateLocal(*pivot, FromEuler(stroke.endEuler), stroke.seconds)
+                        : tweens.MoveLocal(*pivot, stroke.endPosition, stroke.seconds);
   swing.SetDelay(kStrokeDelay).SetEase(stroke.ease);
   swing.OnStart([this, name] {
     SculptManager::instance->AnalyticsStep();
     Break(*SculptManager::instance->currentSculptPiece, name, stroke.breakDelay);
     ShowVfx(stroke.impactDelay);
   });
-  swing.OnComplete([this] {
+  swing.OnComplete([this, swings] {
     Tweener back = Tweens();
-    Tween& rest = stroke.startEuler != stroke.endEuler ? back.RotateLocal(*pivot, kNoRotation, stroke.returnSeconds)
-                                                       : back.MoveLocal(*pivot, Vec3(0), stroke.returnSeconds);
+    Tween& rest = swings ? back.RotateLocal(*pivot, kNoRotation, stroke.returnSeconds)
+                         : back.MoveLocal(*pivot, Vec3(0), stroke.returnSeconds);
     rest.SetEase(stroke.returnEase).OnComplete([this] {
       pivot->SetActive(false);
       _working = false;
