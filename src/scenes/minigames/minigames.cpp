@@ -3,6 +3,8 @@
 #include "app/shell/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "scenes/minigames/cake/cake_scene.h"
+#include "scenes/minigames/jewels/jewels_scene.h"
+#include "scenes/minigames/mermaid/mermaid_scene.h"
 #include "scenes/minigames/sculpt/sculpt_scene.h"
 
 namespace bawl {
@@ -11,6 +13,8 @@ void DefineMinigames(Scenes& scenes) {
   using Structs::MiniGames;
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Mermaid), mermaid::MermaidScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Jewells), jewels::JewelsScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Sculpture), sculpt::SculptScene);
 }
 
