@@ -2,6 +2,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "core/enum_names.h"
+#include "core/events/events_manager.h"
 #include "core/util/gauges.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
@@ -95,10 +96,13 @@ void SculptManager::EnterPhase() {
       panelSculpt->ShowInteraction(PanelSculptGame::kHammerHint);
       break;
     case Phase::Chisel:
+      // The blocks are off: stars burst, and Brimmory claps.
+      EventsManager::CastShowVfx(Structs::VfxTypes::ActionSuccesful);
       statue.SetCurrentIceAnim();
       panelSculpt->ShowInteraction(PanelSculptGame::kChiselHint);
       break;
     case Phase::Tear:
+      EventsManager::CastShowVfx(Structs::VfxTypes::ActionSuccesful);
       AnalyticsStep();
       panelSculpt->HideColorLabel();
       tearAnim->node().SetActive(true);
