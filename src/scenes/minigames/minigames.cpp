@@ -2,6 +2,7 @@
 
 #include "app/shell/scene_loader.h"
 #include "engine/scene/scenes.h"
+#include "scenes/minigames/boat/boat_scene.h"
 #include "scenes/minigames/cake/cake_scene.h"
 #include "scenes/minigames/jewels/jewels_scene.h"
 #include "scenes/minigames/mermaid/mermaid_scene.h"
@@ -13,6 +14,7 @@ void DefineMinigames(Scenes& scenes) {
   using Structs::MiniGames;
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Boat), boat::BoatScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Mermaid), mermaid::MermaidScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Jewells), jewels::JewelsScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Sculpture), sculpt::SculptScene);
