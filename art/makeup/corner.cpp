@@ -126,8 +126,8 @@ Piece Corner() {
   corner.Attach({"Mirror", Mirror().Turn(0, 14, 0).At(-1.12f, 1.3f, 0.75f)});
   Shape balloons;
   const Hex colors[] = {kPink, kYellow, kSky, kLilac};
-  for (int i = 0; i < 4; ++i) balloons += Balloon(Vec3(-0.25f + 0.17f * i, 0.85f + 0.12f * (i % 2), 0), colors[i]);
-  corner.Attach({"Boxes", HatBoxes().At(1.2f, 0, 0.7f) + balloons.Scale(2.6f).At(1.1f, 0.55f, 0.8f)});
+  for (int i = 0; i < 4; ++i) balloons += Balloon(Vec3(-0.18f + 0.12f * i, 0.36f + 0.07f * (i % 2), 0), colors[i]);
+  corner.Attach({"Boxes", HatBoxes().At(1.2f, 0, 0.7f) + balloons.Scale(2.4f).At(1.2f, 0.58f, 0.7f)});
   const Shape floor = Floor({10, 5}, {10, 5}, 1).Paint(Mix(kWood, kCream, 0.3f)).At(0, 0, 0.5f);
   corner.Attach({"Floor", floor}).castsShadows = false;
   return corner;

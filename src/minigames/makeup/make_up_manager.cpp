@@ -46,6 +46,7 @@ Material& Face(const BabySkinManager& skin) { return skin.faceRenderer->material
 
 void MakeUpManager::WhenWoken() {
   instance = *this;
+  Gauges::Publish(*this, "makeUpPulled", [this] { return itemsPulled; });
   Gauges::Publish(*this, "makeUpMasks", [this] { return masksApplied; });
   Gauges::Publish(*this, "makeUpStickers", [this] { return stickersStamped; });
 }
@@ -92,6 +93,7 @@ MakeUpDraggedProp* MakeUpManager::Take() {
     MakeUpDraggedProp& prop = *pool->Take(true);
     prop.node().SetParent(panelMakeUp->canvasParent->node());
     prop.node().SetLocalPosition({}).SetLocalScale(1).SetActive(true);
+    ++itemsPulled;
     return &prop;
   } catch (const std::exception& failure) {
     log::Warn("Could not pull a picture out of the bar: {}", failure.what());

@@ -50,6 +50,7 @@ class MakeUpManager : public Component {
   std::vector<SpritePtr> fullFace, draggable;
 
   // How much has been painted in this visit, for the play driver.
+  int itemsPulled = 0;
   int masksApplied = 0;
   int stickersStamped = 0;
 
