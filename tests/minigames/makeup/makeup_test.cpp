@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "home/doll/baby_skin_manager.h"
 #include "minigames/makeup/make_up_anim_controller.h"
 #include "minigames/makeup/make_up_manager.h"
@@ -36,8 +37,8 @@ TEST_F(MakeUpTest, EveryMaskAndStickerOfAVisitIsPaintedIntoTheSameTwoTextures) {
   const std::shared_ptr<Texture> masks = face().GetTexture("_MainTex");
   const Color catPixel = masks->GetPixel(256, 194);
   Paint("MaskTiger");
-  EXPECT_EQ(face().GetTexture("_MainTex"), masks);
-  EXPECT_EQ(*BabySkinManager::makeUpTexture, masks);
+  EXPECT_EQ(face().GetTexture("_MainTex").get(), masks.get());
+  EXPECT_EQ(BabySkinManager::makeUpTexture->get(), masks.get());
   // The tiger in place of the cat, not over it.
   EXPECT_NE(masks->GetPixel(256, 194), catPixel);
   EXPECT_EQ(masks->GetPixel(256, 194), manager().fullFace[2]->texture->GetPixel(256, 194) * Color(1, 1, 1, 1));
@@ -47,8 +48,8 @@ TEST_F(MakeUpTest, EveryMaskAndStickerOfAVisitIsPaintedIntoTheSameTwoTextures) {
   ASSERT_TRUE(stickers);
   Paint("StickerStar");
   Paint("StickerFlower");
-  EXPECT_EQ(face().GetTexture("_PlanarMapTex"), stickers);
-  EXPECT_EQ(*BabySkinManager::makeUpTextureDetailed, stickers);
+  EXPECT_EQ(face().GetTexture("_PlanarMapTex").get(), stickers.get());
+  EXPECT_EQ(BabySkinManager::makeUpTextureDetailed->get(), stickers.get());
   EXPECT_EQ(manager().stickersStamped, 3);
 }
 
@@ -57,12 +58,13 @@ TEST_F(MakeUpTest, OnlyADropOnHerFacePaints) {
   const Object watcher;
   EventsManager::OnFacePainted.Subscribe(watcher, [&] { ++reactions; });
   const std::shared_ptr<Texture> clean = face().GetTexture("_MainTex");
-  for (const char* elsewhere : {"Chest", "Skull"}) {
-    Play("drag MaskCat " + PixelOf(elsewhere) + " 0.6\nwait 0.5");
-    Play("drag StickerHeart " + PixelOf(elsewhere) + " 0.6\nwait 0.5");
+  // Her chest, the counter before her, the mirror and the tent.
+  for (const std::string& elsewhere :
+       {PixelOf("Chest"), std::string("50%,8%"), std::string("30%,70%"), std::string("50%,95%")}) {
+    Play("drag MaskCat " + elsewhere + " 0.6\nwait 0.5");
+    Play("drag StickerHeart " + elsewhere + " 0.6\nwait 0.5");
   }
-  Play("drag MaskCat 50%,95% 0.6\nwait 0.5");
-  EXPECT_EQ(face().GetTexture("_MainTex"), clean);
+  EXPECT_EQ(face().GetTexture("_MainTex").get(), clean.get());
   EXPECT_EQ(manager().masksApplied, 0);
   EXPECT_EQ(manager().stickersStamped, 0);
   EXPECT_EQ(reactions, 0);
@@ -101,7 +103,9 @@ TEST_F(MakeUpTest, SheNeverAnswersTwiceInARowTheSameWay) {
 
 TEST_F(MakeUpTest, EveryVisitIsCompletedAndOnlyTheExitPopupWipesHerFace) {
   Paint("MaskCat");
-  Play("tap PanelMakeUpGame/Back\ntap ExitPopup/Leave\nuntil scene 200-WorldParvenne\nwait 3");
+  Play(
+      "tap PanelMakeUpGame/Back\ntap ExitPopup/Leave\nuntil scene 200-WorldParvenne\ninclude "
+      "parts/settle-on-island.play");
   EXPECT_FALSE(*BabySkinManager::makeUpTexture);
   EXPECT_EQ(CountEvents("minigame_completed"), 1);
 
