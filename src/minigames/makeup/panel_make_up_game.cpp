@@ -41,6 +41,7 @@ void PanelMakeUpGame::WhenActivated() {
 }
 
 void PanelMakeUpGame::Setup() {
+  _doll = GameDirector::instance->idBaby;
   GenerateFields();
   MinigamePanel::Setup();
 }
@@ -67,10 +68,9 @@ void PanelMakeUpGame::ActionPanelExitGameAgree() {
 }
 
 void PanelMakeUpGame::WhenDestroyed() {
-  const GameDirector& director = *GameDirector::instance;
+  if (!_doll) return;
   const float elapsed = static_cast<float>(time().RealNow()) - startTime;
-  MinigameCompletedEvent(GameInfoManager::Instance()->GetBaby(director.idBaby)->miniGame, director.idBaby, elapsed)
-      .Log();
+  MinigameCompletedEvent(GameInfoManager::Instance()->GetBaby(*_doll)->miniGame, *_doll, elapsed).Log();
 }
 
 void PanelMakeUpGame::ShowInteraction(const Node* group) {

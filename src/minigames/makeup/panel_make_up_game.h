@@ -42,6 +42,9 @@ class PanelMakeUpGame : public MinigamePanel {
   void ActionPanelExitGameAgree() override;
   void OnScroll();
   Routine DoShowWithDelay(int index, float delay);
+
+  // Whom the visit is with, from its set-up: by the time the scene goes, the director may have moved on.
+  std::optional<Structs::Babies> _doll;
 };
 
 }  // namespace bawl

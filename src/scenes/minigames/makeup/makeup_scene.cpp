@@ -1,5 +1,6 @@
 #include "scenes/minigames/makeup/makeup_scene.h"
 
+#include "core/events/events_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -70,6 +71,8 @@ BabySkinManager& AddTusselle(MakeUpManager& manager, Node& scene) {
   animator.SetController(kController);
   auto& reactions = skin.node().Add<MakeUpAnimController>();
   reactions.anim = animator;
+  // She waves as the painting begins.
+  reactions.Listen(EventsManager::OnInitGame, [&animator] { animator.SetTrigger("Salute"); });
   AddFaceCollider(skin);
   manager.babySkinManager = skin;
   manager.faceLayers = MaskOf(kFaceLayer);
