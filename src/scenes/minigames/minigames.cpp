@@ -3,7 +3,9 @@
 #include "app/shell/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "scenes/minigames/cake/cake_scene.h"
+#include "scenes/minigames/jewels/jewels_scene.h"
 #include "scenes/minigames/makeup/makeup_scene.h"
+#include "scenes/minigames/mermaid/mermaid_scene.h"
 
 namespace bawl {
 
@@ -12,6 +14,8 @@ void DefineMinigames(Scenes& scenes) {
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::MakeUp), makeup::MakeUpScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Mermaid), mermaid::MermaidScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Jewells), jewels::JewelsScene);
 }
 
 }  // namespace bawl
