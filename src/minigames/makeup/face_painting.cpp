@@ -44,17 +44,15 @@ void Stamp(Texture& layer, const Image& sticker, Vec2 uv) {
   const IVec2 to = glm::min(corner + sticker.size(), layer.size());
   if (to.x <= from.x || to.y <= from.y) return;
 
-  const Image& under = layer.image();
-  Image patch(to.x - from.x, to.y - from.y);
+  // Pixel by pixel into the layer itself: a stamp makes nothing that it would then have to free.
   for (int y = from.y; y < to.y; ++y) {
     for (int x = from.x; x < to.x; ++x) {
       const Color s = ToColor(sticker.At(x - corner.x, y - corner.y));
       const float t = Clamp01(s.a);
       const Color premultiplied(Vec3(s) * t, s.a * t);
-      patch.At(x - from.x, y - from.y) = ToPixel(ColorMax(premultiplied, ToColor(under.At(x, y)), s.a));
+      layer.SetPixel(x, y, ColorMax(premultiplied, layer.GetPixel(x, y), s.a));
     }
   }
-  layer.Write(from.x, from.y, patch);
 }
 
 }  // namespace bawl::face_paint

@@ -143,7 +143,10 @@ void MakeUpManager::StampSticker(const Sprite& sticker, Vec2 uv) {
     _stickerLayer = std::make_shared<Texture>(shown ? shown->image() : Image(kLayerSize, kLayerSize));
     _stickerLayer->mipmaps = true;
   }
-  face_paint::Stamp(*_stickerLayer, PixelsOf(sticker), uv);
+  // A sticker's pixels are read out of its atlas page once a visit, however often it is stamped.
+  const auto [pixels, fresh] = _stickerPixels.try_emplace(&sticker);
+  if (fresh) pixels->second = PixelsOf(sticker);
+  face_paint::Stamp(*_stickerLayer, pixels->second, uv);
   face.SetTexture("_PlanarMapTex", _stickerLayer);
   BabySkinManager::makeUpTextureDetailed = _stickerLayer;
   ++stickersStamped;

@@ -6,11 +6,13 @@
 // the visit clean, so the booth shows only what was painted in it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/pool/pool.h"
+#include "engine/render/image.h"
 #include "engine/scene/layer.h"
 #include "engine/ui/sprite.h"
 #include "minigames/makeup/make_up_dragged_prop.h"
@@ -80,6 +82,7 @@ class MakeUpManager : public Component {
   Routine DoPlayLocution85();
 
   std::shared_ptr<Texture> _stickerLayer;
+  std::map<const Sprite*, Image> _stickerPixels;
 };
 
 }  // namespace bawl
