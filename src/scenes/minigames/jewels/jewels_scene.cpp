@@ -138,7 +138,7 @@ Routine JewelsScene(Node& scene) {
 
   AddBox(manager, scene);
   AddGems(manager, scene);
-  AddOnlooker(scene, Structs::Babies::Wrenaby, {0.7f, 0, 0.02f}, 0.24f);
+  AddOnlooker(scene, Structs::Babies::Wrenaby, {0.6f, 0, 0.34f}, 0.23f);
   AddSuccessEffect(scene, {0, 0.25f, 0}, 0.15f);
   co_await NextFrame();
 
