@@ -19,9 +19,9 @@ namespace {
 using Structs::PartyPhases;
 
 struct PartyTest : IslandTest {
-  // The selector offers the cake, the party and the photos.
   PartyTest() {
-    Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame[1]\nuntil touchable StartPopup/Start");
+    OfferMinigames({Structs::MiniGames::Party});
+    Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame\nuntil touchable StartPopup/Start");
   }
 
   static PartyManager& party() { return *PartyManager::instance; }
