@@ -1,4 +1,6 @@
 // The mermaid's piano, entered from Ismerel's house and played by touch.
+#include <set>
+
 #include "engine/ui/ui_image.h"
 #include "minigames/mermaid/mermaid_manager.h"
 #include "minigames/mermaid/note_element.h"
@@ -73,6 +75,23 @@ TEST_F(MermaidTest, TheEndComesOnceAndTheTunePlayedAgainPaysNothingMoreAndReport
   for (const char* event : {"minigame_completed", "minigame_abandoned", "minigame_step"}) {
     EXPECT_EQ(CountEvents(event), 0) << event;
   }
+}
+
+TEST_F(MermaidTest, AStaffLongerThanThePoolGrowsItAndANoteWithoutAnEntryIsBlackOnTheBottomLine) {
+  Play("until pianoKeysLive == 1");
+  panel().CleanPartiture();
+  const int count = panel().poolSize + 5;
+  for (int i = 0; i < count; ++i) panel().CreateNote(static_cast<Structs::MusicalNotes>(i % 8));
+  ASSERT_EQ(std::ssize(panel().currentNotes), count);
+  std::set<const NoteElement*> distinct;
+  for (const Ref<NoteElement>& note : panel().currentNotes) distinct.insert(note.Get());
+  EXPECT_EQ(std::ssize(distinct), count) << "every note on the staff is a note of its own";
+
+  panel().colorNotes.clear();
+  panel().partiturePositions.clear();
+  const NoteElement& bare = panel().CreateNote(Structs::MusicalNotes::Sol);
+  EXPECT_EQ(bare.image->color, Color(0, 0, 0, 1));
+  EXPECT_EQ(bare.noteIcon->anchoredPosition(), Vec2(0, 0));
 }
 
 }  // namespace
