@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "home/cameras/camera_manager.h"
 #include "minigames/jewels/jewell.h"
+#include "minigames/jewels/jewell_container.h"
 #include "minigames/jewels/jewells_manager.h"
 #include "tests/app/menu/island_test.h"
 
@@ -62,6 +63,19 @@ TEST_F(JewelsTest, TheGlowIsOnALooseGemThatFitsAndLeavingAtOnceAfterADropLeavesN
   EXPECT_FALSE(JewellsManager::instance);
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
   EXPECT_EQ(CountEvents("minigame_completed"), 0);
+}
+
+// Two gems of one shape and two recesses for it: once the first of them is seated, the hint must go to the other.
+TEST_F(JewelsTest, TheHintPassesOverASeatedGemOfTheOpenRecessShape) {
+  box().jewells[1]->jewellType = Structs::JewellTypes::Cube;
+  box().jewellContainers[1]->jewellType = Structs::JewellTypes::Cube;
+  Play("tap StartPopup/Start\nuntil jewelsCovered == 6");
+  for (const char* shape : {"Cube", "Triangle", "Rectangle", "Pentagon", "Star"}) {
+    Play(std::string("drag Gem") + shape + " Slot" + shape + " 0.6\nwait 0.4");
+  }
+  Play("expect jewelsFilled == 5\nwait 6\nexpect jewelsGlowing == 1");
+  ASSERT_TRUE(box().glowing());
+  EXPECT_EQ(box().glowing()->node().name, "GemSphere");
 }
 
 }  // namespace
