@@ -144,11 +144,25 @@ void JewellsManager::Drop() {
   // The gem has just been put under the lifting finger, which in a slow frame can be a long way from where the last
   // fixed step saw it: the recesses look again before they are asked.
   engine().physics().ReportTriggers();
+  _dropped = jewell;
   if (!CheckFill()) jewell.ResetPosition();
+  _dropped = nullptr;
 }
 
+// A gem let go between two recesses is inside both of their triggers: the nearer is asked first, so that a gem dropped
+// on its own recess is never turned away by a neighbour that it brushes.
 bool JewellsManager::CheckFill() {
-  for (const Ref<JewellContainer>& slot : jewellContainers) {
+  std::vector<Ref<JewellContainer>> nearestFirst = jewellContainers;
+  if (_dropped) {
+    const Vec3 at = _dropped->node().Position();
+    const auto distance = [at](const Ref<JewellContainer>& slot) { return glm::distance(slot->node().Position(), at); };
+    // Ties keep the list's order.
+    std::ranges::sort(nearestFirst, [&](const Ref<JewellContainer>& a, const Ref<JewellContainer>& b) {
+      return std::pair(distance(a), std::ranges::find(jewellContainers, a) - jewellContainers.begin()) <
+             std::pair(distance(b), std::ranges::find(jewellContainers, b) - jewellContainers.begin());
+    });
+  }
+  for (const Ref<JewellContainer>& slot : nearestFirst) {
     if (slot->filled || !slot->CheckFill()) continue;
     MinigamePanel::ReportStep(analyticsPhase++);
     return true;

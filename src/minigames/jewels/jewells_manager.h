@@ -58,6 +58,7 @@ class JewellsManager : public Component {
   Ray _ray;
   std::optional<RaycastHit> _hit;
   Ref<Jewell> _jewell;
+  Ref<Jewell> _dropped;  // The gem being offered to the recesses.
   float _timeShowFXs = 0;
   bool _showingFXs = false;
   Ref<Jewell> _jewellVFX;

@@ -40,10 +40,14 @@ TEST_F(JewelsTest, NoGemMovesUnderTheStartPopupOrThroughTheCloseButton) {
   Play("tap ExitPopup/Stay\nwait 0.5");
   EXPECT_EQ(box().held(), nullptr);
   EXPECT_NE(home, Vec3(kInfinity));
-  // The first pick, with no glow yet, is an ordinary one.
-  Play("drag GemStar SlotStar 0.6");
-  EXPECT_EQ(box().jewells.size(), 6u);
-  EXPECT_GT(glm::distance(GemAt("GemStar"), shuffled), 0.05f);
+  // The first pick, with no glow yet, is an ordinary one, and each gem goes into its own recess even where it brushes a
+  // neighbouring one on the way or as it is let go.
+  for (const char* shape : {"Star", "Pentagon", "Rectangle", "Triangle", "Sphere", "Cube"}) {
+    const int before = std::ranges::count_if(box().jewellContainers, [](const auto& slot) { return slot->filled; });
+    Play(std::string("drag Gem") + shape + " Slot" + shape + " 0.6\nwait 0.4");
+    EXPECT_EQ(std::ranges::count_if(box().jewellContainers, [](const auto& slot) { return slot->filled; }), before + 1)
+        << shape;
+  }
 }
 
 TEST_F(JewelsTest, TheGlowIsOnALooseGemThatFitsAndLeavingAtOnceAfterADropLeavesNothingBehind) {
