@@ -3,6 +3,7 @@
 #include "app/shell/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "scenes/minigames/cake/cake_scene.h"
+#include "scenes/minigames/garden/garden_scene.h"
 
 namespace bawl {
 
@@ -10,6 +11,7 @@ void DefineMinigames(Scenes& scenes) {
   using Structs::MiniGames;
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Garden), garden::GardenScene);
 }
 
 }  // namespace bawl

@@ -1,0 +1,62 @@
+#include "minigames/garden/flower_box.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tweener.h"
+#include "engine/ui/label.h"
+#include "minigames/garden/flower.h"
+#include "minigames/garden/garden_manager.h"
+
+namespace bawl {
+namespace {
+
+constexpr float kShakeTime = 0.5f;
+constexpr float kShakeStrength = 0.1f;
+// Ten jolts in all, ever smaller.
+constexpr float kShakeJolts = 10;
+
+}  // namespace
+
+void FlowerBox::Setup(int num) {
+  renderer->SetSharedMaterial(GardenManager::instance->GetColor(flowerColor)->boxMat);
+  SetAmount(num);
+}
+
+void FlowerBox::SetAmount(int value) {
+  _amount = value;
+  numLabel->SetPlainText(std::to_string(value));
+  circle->SetActive(value > 0);
+  if (value > 0) return;
+  numLabel->SetPlainText("");
+  GardenManager& manager = *GardenManager::instance;
+  manager.CheckAnalyticsBoxes();
+  if (manager.CheckEndPhase()) manager.InitNextPhase(1);
+}
+
+void FlowerBox::SaveFlower(Flower& flower) {
+  flower.saved = true;
+  const size_t index = flowers.size();
+  SetAmount(_amount - 1);
+  flowers.emplace_back(flower);
+
+  Node& point = *points.at(index);
+  Node& planted = flower.node();
+  flower.Tweens().Kill(planted);
+  flower.Tweens().Rotate(planted, point.Rotation(), kPlantTime);
+  flower.Tweens().Move(planted, point.Position(), kPlantTime).OnComplete([&flower, point = Ref(point)] {
+    if (!point) return;
+    flower.node().SetParent(*point);
+    flower.node().SetLocalPosition({}).SetLocalRotation(kNoRotation);
+    flower.successVFX->Play();
+  });
+}
+
+void FlowerBox::NoticeWrongBox() {
+  wrongBoxVFX->Play();
+  // A shake ends where it began, so one that is cut short must first be put back.
+  Tweens().Kill(node(), true);
+  Tweens().Shake(LocalPositionOf(node()), Vec3(kShakeStrength), kShakeTime, static_cast<int>(kShakeJolts / kShakeTime));
+}
+
+}  // namespace bawl
