@@ -10,6 +10,8 @@
 #include "home/directors/visit.h"
 #include "home/walking/path_director.h"
 #include "minigames/cake/cake_manager.h"
+#include "minigames/garden/flower_box.h"
+#include "minigames/garden/garden_manager.h"
 #include "play/session.h"
 
 namespace bawl::play {
@@ -33,6 +35,15 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"filmTime", FilmTime},
     {"cakePhase", [](Engine&) -> double { return ToInt(CakeManager::instance->currentPhase); }},
+    {"gardenPhase", [](Engine&) -> double { return GardenManager::instance->currentPhase; }},
+    {"gardenFlowers", [](Engine&) -> double { return GardenManager::instance->totalFlowers(); }},
+    {"gardenBloomed", [](Engine&) -> double { return GardenManager::instance->currentFlowers(); }},
+    {"gardenWanted",
+     [](Engine&) -> double {
+       int wanted = 0;
+       for (const Ref<FlowerBox>& box : GardenManager::instance->boxes) wanted += box->amount();
+       return wanted;
+     }},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},

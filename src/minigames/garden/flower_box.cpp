@@ -1,6 +1,7 @@
 #include "minigames/garden/flower_box.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
@@ -36,6 +37,8 @@ void FlowerBox::SetAmount(int value) {
 
 void FlowerBox::SaveFlower(Flower& flower) {
   flower.saved = true;
+  // Planted, it must not stand between the finger and the flowers behind the box.
+  flower.collider->SetEnabled(false);
   const size_t index = flowers.size();
   SetAmount(_amount - 1);
   flowers.emplace_back(flower);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/sound/sound_manager.h"
+#include "core/enum_names.h"
 #include "core/util/tolvane_utils.h"
 #include "engine/random.h"
 #include "engine/render/mesh_renderer.h"
@@ -116,6 +117,8 @@ void GardenManager::SetFlowerColors() {
                           : index < ofA + ofB ? FlowerColors::ColorB
                                               : FlowerColors::ColorC;
     flower->renderer->SetSharedMaterials(greyflowerMats);
+    // For whoever reads the scene: what it is, in the garden's terms.
+    flower->node().name = "Flower" + ToString(flower->flowerColor);
     ++index;
   }
 }

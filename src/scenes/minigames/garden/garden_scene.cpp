@@ -270,7 +270,8 @@ PanelGardenGame& AddPanel(GardenManager& manager, Node& scene) {
 }  // namespace
 
 Routine GardenScene(Node& scene) {
-  auto& manager = scene.Add<GardenManager>();
+  // The flowers grow under it, before the boxes in the tree.
+  auto& manager = scene.AddChild("Bed").Add<GardenManager>();
   Camera& camera = *AddCameras(scene, {{"Garden", kEye, kLookAt, kFieldOfView}}).mainCamera;
   camera.nearClip = 0.3f;
   camera.farClip = 120;
