@@ -122,6 +122,16 @@ Piece Stage() {
         i % 3 == 0 ? Daisy(std::array{kMilk, kRose, kYellow}[i % 3 == 0 ? (i / 3) % 3 : 0]) : GrassTuft(kLeaf);
     nature += tuft.Scale(kIslandScale * chance.Range(0.8f, 1.2f)).Turn(0, chance.Range(0.0f, 360.0f), 0).At(at);
   }
+  // The edge of the lawn nearest the eye, low enough for the boxes to slide over.
+  for (int i = 0; i < 34; ++i) {
+    const Vec3 at{chance.Range(-6.0f, 6.0f), 0, chance.Range(-2.6f, -1.1f)};
+    const Hex petals = std::array{kMilk, kPink, kYellow, kLilac}[i % 4];
+    const Shape low = i % 2 ? GrassTuft(Mix(kLeaf, kPine, chance.Value() * 0.5f)) : Daisy(petals).Scale(0.7f);
+    nature += low.Scale(kIslandScale * chance.Range(0.7f, 1.1f)).Turn(0, chance.Range(0.0f, 360.0f), 0).At(at);
+  }
+  nature += Toadstool(kRed).Scale(kIslandScale).At(-5.2f, 0, -1.4f) +
+            Toadstool(kOrange).Scale(kIslandScale * 0.7f).At(-4.7f, 0, -1.7f) +
+            Boulders(0xF2D6C4).Scale(kIslandScale * 0.6f).At(4.6f, 0, -1.9f);
   nature += Parasol(kRose).Scale(kIslandScale * 0.9f).Turn(-6, 0, 8).At(-3.2f, 0, 7.4f) +
             BeachBall(0.3f).At(-1.8f, 0.3f, 7.2f) + Star(0.25f).Paint(kCoral).Turn(80, 0, 20).At(3.6f, 0.04f, 7.6f);
   stage.Add(nature);

@@ -47,6 +47,8 @@ void FlowerBox::SaveFlower(Flower& flower) {
   Node& planted = flower.node();
   flower.Tweens().Kill(planted);
   flower.Tweens().Rotate(planted, point.Rotation(), kPlantTime);
+  // The drop points may be smaller than the bed's flowers, so that a full box does not hide the bed.
+  flower.Tweens().Scale(planted, point.Scale(), kPlantTime);
   flower.Tweens().Move(planted, point.Position(), kPlantTime).OnComplete([&flower, point = Ref(point)] {
     if (!point) return;
     flower.node().SetParent(*point);

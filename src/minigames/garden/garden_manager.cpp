@@ -175,6 +175,7 @@ void GardenManager::InitNextPhase() {
   if (currentPhase >= 1) {
     panelGarden->ShowPanelFinishGame(kFinishDelay);
     if (host) host->Cheer();
+    if (finale) finale->SetActive(true);
     Tweens().Move(parent, kBoxesAway, kSlideTime).SetDelay(kSlideDelay).SetEase(Ease::InOutSine);
     return;
   }

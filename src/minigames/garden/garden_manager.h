@@ -49,6 +49,7 @@ class GardenManager : public Component {
   Ref<WateringCan> wateringCan;
   Ref<Node> flowerPrefab;
   Ref<Onlooker> host;  // Optional: she cheers when the game is won.
+  Ref<Node> finale;    // Optional: shown when the game is won.
   // A flower let go at or in front of this z, outside a box, flies back to where it was picked up.
   float zLimit = 0;
   // The ground that the camera shows, on any screen: a dragged flower stays over it, so it can always be found again.

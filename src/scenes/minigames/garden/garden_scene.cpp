@@ -45,7 +45,7 @@ struct Kind {
 constexpr Kind kKinds[] = {{FlowerColors::ColorA, "Tulip", 0xFF5C8A, 0xFFB3C8, "Tulip", nullptr, 0},
                            {FlowerColors::ColorB, "Daisy", 0xFFB92E, 0xFFE08A, "Daisy", "DaisyHeart", 0xFFF4C8},
                            {FlowerColors::ColorC, "Star", 0x4E8CF5, 0xA9C9FF, "Star", "StarHeart", 0xFFE36B}};
-constexpr Hex kGreyPetals = 0xD2CCD9, kGreyStem = 0xBCC4B8, kStem = 0x63C46A;
+constexpr Hex kGreyPetals = 0xC9C9CC, kGreyStem = 0xB8BDB5, kStem = 0x63C46A;
 
 const Vec3 kEye{0, 3.6f, -4.4f}, kLookAt{0, 0, 2};
 constexpr float kFieldOfView = 44;
@@ -57,11 +57,11 @@ constexpr float kBoxSpacing = 1.72f, kBoxZ = -0.25f;
 // The model's, and so the flower's, size against the bed.
 constexpr float kFlowerScale = 1.3f;
 constexpr int kDropPoints = 5;
-constexpr float kDropSpacing = 0.27f, kSoilTop = 0.47f;
-const Vec3 kCanHome{2.6f, 0, 2.05f};
+constexpr float kDropSpacing = 0.27f, kSoilTop = 0.47f, kPlanted = 0.75f;
+const Vec3 kCanHome{-3.45f, 0, 2.05f};
 // Over the ground under the finger, the can's rose is as high as the stream is long.
 constexpr float kRainingHeight = 1.35f;
-const Vec3 kHost{-3.75f, 0, 3.75f};
+const Vec3 kHost{3.8f, 0, 3.6f};
 constexpr float kHostScale = 1.15f;
 
 // Stepping stones through the bed, which the patterns keep clear of.
@@ -74,7 +74,7 @@ const std::vector<std::vector<Vec2>> kPatterns{{{-2.6f, 1.3f},
                                                 {-0.9f, 1.3f},
                                                 {0.9f, 1.4f},
                                                 {1.75f, 1.3f},
-                                                {-2.7f, 2.4f},
+                                                {2.7f, 2.4f},
                                                 {-2.5f, 3.4f},
                                                 {-1.6f, 3.3f},
                                                 {-0.8f, 3.4f},
@@ -86,7 +86,7 @@ const std::vector<std::vector<Vec2>> kPatterns{{{-2.6f, 1.3f},
                                                 {-0.95f, 1.25f},
                                                 {0.9f, 1.2f},
                                                 {1.8f, 1.35f},
-                                                {-2.7f, 2.35f},
+                                                {2.75f, 2.2f},
                                                 {2.6f, 2.75f},
                                                 {-2.4f, 3.45f},
                                                 {-1.55f, 3.3f},
@@ -102,7 +102,7 @@ const std::vector<std::vector<Vec2>> kPatterns{{{-2.6f, 1.3f},
                                                 {0.7f, 1.2f},
                                                 {1.45f, 1.4f},
                                                 {2.1f, 1.15f},
-                                                {-2.8f, 2.6f},
+                                                {2.8f, 2.5f},
                                                 {-2.45f, 3.45f},
                                                 {-1.6f, 3.25f},
                                                 {-0.75f, 3.45f},
@@ -193,8 +193,9 @@ FlowerBox& AddBox(Node& boxes, const Kind& kind, float x, const Node& eye) {
   zone.touchable = false;
   for (int point = 0; point < kDropPoints; ++point) {
     const float across = (point - (kDropPoints - 1) / 2.0f) * kDropSpacing;
-    box.points.emplace_back(
-        node.AddChild("Drop" + std::to_string(point), {across, kSoilTop, 0.02f}).SetLocalEuler({0, 180, 0}));
+    box.points.emplace_back(node.AddChild("Drop" + std::to_string(point), {across, kSoilTop, 0.02f})
+                                .SetLocalEuler({0, 180, 0})
+                                .SetLocalScale(kPlanted));
   }
   ParticleSettings puff = Burst(Speck::Puff, {Rgb(0xFFFFFF), Rgb(0xE6E0EA)}, 10, {0.8f, 1.4f}, {0.16f, 0.26f});
   puff.spread = 180;
@@ -253,9 +254,9 @@ WateringCan& AddCan(Node& scene) {
 PanelGardenGame& AddPanel(GardenManager& manager, Node& scene) {
   auto& panel = PanelScreen(scene, "PanelGardenGame").Add<PanelGardenGame>();
   Node& screen = panel.node();
-  Node& bed = scene.AddChild("BedMark", {-1.2f, 0.3f, 2.2f});
+  Node& bed = scene.AddChild("BedMark", {-0.9f, 0.3f, 2.6f});
   Node& middleBox = scene.AddChild("BoxMark", {0, 0.7f, kBoxZ});
-  Node& flowerMark = scene.AddChild("FlowerMark", {-1.5f, 0.5f, 1.4f});
+  Node& flowerMark = scene.AddChild("FlowerMark", {1.3f, 0.5f, 1.4f});
   const auto hand = [&](const char* name, Node& from, Node& to) -> Node& {
     return Hint(screen, name, At({0, 0}, 0), Gesture::Drag).node().Add<HintAim>(from, to).node();
   };
@@ -297,6 +298,13 @@ Routine GardenScene(Node& scene) {
   manager.wateringCan = AddCan(scene);
   manager.host = AddOnlooker(scene, Structs::Babies::Yolpa, kHost, kHostScale);
   AddSuccessEffect(boxes, {0, 0.8f, kBoxZ}, 1.6f);
+  ParticleSettings petals = effects::Falling(Speck::Petal, {}, {5, 0.3f, 2}, 30);
+  for (const Kind& kind : kKinds) petals.colors.push_back(Rgb(kind.petals));
+  petals.size = {0.12f, 0.2f};
+  petals.spin = {-120, 120};
+  petals.speed = {0.5f, 0.8f};
+  petals.prewarms = false;
+  manager.finale = AddEffect(scene, "Petals", petals, {0, 4.2f, 2}).node().SetActive(false);
   co_await NextFrame();
 
   manager.panelGarden = AddPanel(manager, scene);
