@@ -48,6 +48,7 @@ void Engine::Simulate() {
   RunPhase(Phase::Input);
   for (int step = 0; step < fixedSteps; ++step) {
     RunPhase(Phase::FixedStep);
+    collisions->Step(clock.fixedStep);
     collisions->ReportTriggers();
   }
   RunPhase(Phase::Update);

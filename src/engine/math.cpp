@@ -38,4 +38,10 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   return {center - reach, center + reach};
 }
 
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+  const float facing = glm::dot(normal, ray.direction);
+  if (std::abs(facing) < kEpsilon) return std::nullopt;
+  return (distance - glm::dot(normal, ray.origin)) / facing;
+}
+
 }  // namespace bawl

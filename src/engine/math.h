@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <optional>
 
 namespace bawl {
 
@@ -22,6 +23,8 @@ using Color = glm::vec4;
 
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// What the engine takes for zero when it compares floats.
+inline constexpr float kEpsilon = 1e-6f;
 inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};
@@ -70,8 +73,23 @@ struct Bounds {
     min = glm::min(min, other.min);
     max = glm::max(max, other.max);
   }
+  // Edges included.
+  bool Contains(Vec3 point) const {
+    return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+  }
   // The box around this one after it is transformed.
   Bounds Transformed(const Mat4& matrix) const;
+};
+
+// The points p where dot(normal, p) == distance.
+struct Plane {
+  Vec3 normal{kUp};  // Of unit length.
+  float distance = 0;
+
+  static Plane Through(Vec3 point, Vec3 normal) { return {normal, glm::dot(normal, point)}; }
+  // How far along the ray it meets the plane, which may be behind the ray's origin; nothing when the ray runs
+  // parallel to it.
+  std::optional<float> Raycast(const Ray& ray) const;
 };
 
 // An axis-aligned rectangle, with y up.

@@ -48,6 +48,7 @@ void MinigamePanel::Setup() {
 
 void MinigamePanel::ShowPanelInitGame() {
   hasCompletedGame = false;
+  GameDirector::instance->minigameWorldOpen = false;
   startTime = static_cast<float>(time().RealNow());
   doll = GameDirector::instance->idBaby;
   if (traits.greeting) PlayVoice(*traits.greeting);
@@ -57,6 +58,7 @@ void MinigamePanel::ShowPanelInitGame() {
 
 void MinigamePanel::ActionPanelInitGameStart() {
   Popups().panelInitGame->SetActive(false);
+  OpenWorld();
   BeginPlay();
   BabyStatsController::GainBoringStat(traits.host);
 }
@@ -73,7 +75,10 @@ void MinigamePanel::ActionPanelExitGameAgree() {
   GameDirector::instance->ExitMinigame();
 }
 
+void MinigamePanel::OpenWorld() { GameDirector::instance->minigameWorldOpen = true; }
+
 void MinigamePanel::ShowPanelFinishGame(float delay) {
+  if (hasCompletedGame) return;
   hasCompletedGame = true;
   Report<MinigameCompletedEvent>();
   HideInteractions();

@@ -31,6 +31,7 @@ class MinigamePanel : public PanelTransitions {
   virtual void Setup();
   void ShowPanelInitGame();
   void ShowPanelExitGame(float delay);
+  // The win. A run ends once: a second call, however it comes, changes nothing.
   void ShowPanelFinishGame(float delay);
   // The close button.
   void FinishButton() { ShowPanelExitGame(0); }
@@ -48,6 +49,8 @@ class MinigamePanel : public PanelTransitions {
   explicit MinigamePanel(const Traits& traits) : traits(traits) {}
 
   virtual void BeginPlay() = 0;
+  // From now on the world hears the finger. The start tap opens it; a game that begins elsewhere opens it there.
+  void OpenWorld();
   virtual bool PressHidesHints() const { return true; }
 
   virtual void ActionPanelInitGameStart();

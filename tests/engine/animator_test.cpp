@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include "engine/anim/timeline.h"
+
 #include "art/baker/baker.h"
 #include "art/kit/kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -127,6 +129,39 @@ TEST_F(AnimatorTest, RefusesAControllerThatNamesWhatIsNotThere) {
         R"({"states": [{"name": "A", "clips": ["Shut"]}], "transitions": [{"from": "A", "to": "B"}]})"}) {
     EXPECT_ANY_THROW(AnimatorController::Parse(text, Controller()->clips)) << text;
   }
+}
+
+TEST_F(AnimatorTest, ATimelinePlaysEachMomentOnceInOrderAndStopsForGood) {
+  auto& timeline = Place<Timeline>("Polish");
+  std::string said;
+  timeline.AddCall(1, [&] { said += "shine "; })
+      .AddState(0.5f, animator, "Open")
+      .AddActivation(1, lid, false)
+      .AddCall(1, [&] { said += lid->IsActive() ? "lid " : "no lid "; })
+      .AddCall(0, [&] { said += "start "; })
+      .SetDuration(2);
+  int finished = 0;
+  timeline.onFinished.Subscribe(timeline, [&] { ++finished; });
+
+  timeline.Play();
+  EXPECT_EQ(said, "start ");
+  RunFor(0.6);
+  EXPECT_TRUE(animator->IsInState("Open"));
+  RunFor(0.5);
+  EXPECT_EQ(said, "start shine no lid ");
+  EXPECT_FALSE(lid->IsActive());
+  RunFor(1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(timeline.IsPlaying());
+
+  // Played again and stopped half way, it does what was still to come never.
+  said.clear();
+  timeline.Play();
+  RunFor(0.7);
+  timeline.Stop();
+  RunFor(3);
+  EXPECT_EQ(said, "start ");
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

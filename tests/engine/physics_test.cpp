@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "tests/support/engine_test.h"
 
@@ -52,6 +53,82 @@ TEST_F(PhysicsTest, ATriggerReportsEnteringAndLeavingOnce) {
     RunFrames(5);
   }
   EXPECT_EQ(events, "Egg in, Egg out");
+}
+
+TEST_F(PhysicsTest, AHitOnAMeshSaysWhereOnItsTextureItIs) {
+  Node& face = stage->AddChild("Face");
+  face.Add<Collider>(MeshShape{Mesh::Quad({2, 2})});
+  face.SetPosition({0, 0, 10}).SetEuler({0, 0, 90}).SetLocalScale({1, 3, 1});
+  // The quad is turned a quarter and stretched, so its u runs up the screen and its v to the left.
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{0, 0}, {0.5f, 0.5f}}, {{0, 0.5f}, {0.75f, 0.5f}}, {{-1.5f, -0.5f}, {0.25f, 0.75f}}};
+  for (const auto& [where, uv] : cases) {
+    const auto hit = engine().physics().Raycast({Vec3(where, 0), kForward});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->uv.x, uv.x, 1e-3f) << where.x << "," << where.y;
+    EXPECT_NEAR(hit->uv.y, uv.y, 1e-3f) << where.x << "," << where.y;
+  }
+  stage->AddChild("Box", {0, 0, 5}).Add<Collider>();
+  EXPECT_EQ(engine().physics().Raycast({{}, kForward})->uv, Vec2(0));
+}
+
+TEST_F(PhysicsTest, ABlockThatIsSetFreeFallsOntoAFloorAndABlastThrowsItOff) {
+  Node& floor = stage->AddChild("Floor", {0, -0.5f, 0});
+  floor.Add<Collider>(BoxShape{.size = {20, 1, 20}});
+  floor.Add<RigidBody>();
+  Node& block = stage->AddChild("Block", {0, 3, 0});
+  block.Add<Collider>(BoxShape{.size = {1, 1, 1}});
+  RigidBody& body = block.Add<RigidBody>();
+  RunFor(1);
+  EXPECT_EQ(block.Position(), Vec3(0, 3, 0)) << "a kinematic body stays where it is put";
+
+  body.SetKinematic(false);
+  RunFor(0.5);
+  EXPECT_LT(block.Position().y, 2.0f) << "about 1.2 m in half a second";
+  RunFor(3);
+  EXPECT_NEAR(block.Position().y, 0.5f, 0.05f) << "it rests on the floor";
+
+  // A blast beside it throws it away from the blast and up, and sets it turning; one beyond its radius does nothing.
+  body.AddExplosionForce(500, {-3, 0.5f, 0}, 2);
+  RunFrames();
+  EXPECT_NEAR(body.velocity().x, 0, 0.01f);
+  body.AddExplosionForce(500, {-1.5f, 0, 0}, 10);
+  RunFrames();
+  EXPECT_GT(body.velocity().x, 3);
+  EXPECT_GT(body.velocity().y, 0);
+  EXPECT_GT(glm::length(body.angularVelocity()), 0.1f);
+  const float thrown = body.velocity().x;
+  RunFor(0.5);
+  EXPECT_GT(block.Position().x, 1);
+
+  // A weaker blast farther away pushes less.
+  Node& other = stage->AddChild("Other", {0, 0.5f, 5});
+  other.Add<Collider>(BoxShape{.size = {1, 1, 1}});
+  RigidBody& far = other.Add<RigidBody>();
+  far.SetKinematic(false);
+  far.AddExplosionForce(500, {-6, 0, 5}, 10);
+  RunFrames();
+  EXPECT_GT(far.velocity().x, 0);
+  EXPECT_LT(far.velocity().x, thrown / 2);
+}
+
+TEST_F(PhysicsTest, ABodyWithoutGravityFloatsAndStartsAgainWhereItsNodeIs) {
+  Node& ball = stage->AddChild("Ball", {0, 5, 0});
+  ball.Add<Collider>(SphereShape{0.5f});
+  RigidBody& floating = ball.Add<RigidBody>();
+  floating.SetUseGravity(false);
+  floating.SetKinematic(false);
+  floating.AddImpulse({0, 0, 2});
+  RunFor(1);
+  EXPECT_NEAR(ball.Position().y, 5, 0.01f);
+  EXPECT_GT(ball.Position().z, 1.5f);
+
+  // Switched off, it stops taking part; switched on again, it starts from where its node is.
+  ball.SetActive(false);
+  RunFor(1);
+  ball.SetPosition({0, 5, 0}).SetActive(true);
+  RunFrames();
+  EXPECT_NEAR(ball.Position().z, 0, 0.2f);
 }
 
 }  // namespace

@@ -88,9 +88,34 @@ TEST_F(TweenTest, APathKeepsAnEvenPaceOverUnevenWaypoints) {
 }
 
 TEST(EaseTest, EveryCurveIsContinuousFromZeroToOne) {
-  for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::InOutFlash); ++ease) {
     const auto at = [ease](int step) { return Eased(static_cast<Ease>(ease), step / 1000.0f); };
     for (int step = 0; step < 1000; ++step) ASSERT_NEAR(at(step), at(step + 1), 0.03f) << "ease " << ease;
+  }
+}
+
+TEST(EaseTest, ABackSwingsAsFarAsItsOvershootAndAFlashFlickersItsCountOfTimes) {
+  const auto deepest = [](float overshoot) {
+    float least = 0;
+    for (int step = 0; step <= 100; ++step) least = std::min(least, Eased(Ease::InBack, step / 100.0f, overshoot));
+    return least;
+  };
+  EXPECT_NEAR(deepest(kDefaultOvershoot), -0.1f, 0.01f);
+  EXPECT_LT(deepest(3), deepest(kDefaultOvershoot) - 0.1f);
+  EXPECT_EQ(deepest(0), 0);
+
+  for (const int flashes : {1, 2, 3}) {
+    int arrivals = 0;
+    float last = 0;
+    bool rising = true;
+    for (int step = 1; step <= 1000; ++step) {
+      const float now = Eased(Ease::InOutFlash, step / 1000.0f, static_cast<float>(flashes));
+      if (rising && now < last) ++arrivals;
+      rising = now >= last;
+      last = now;
+    }
+    EXPECT_EQ(arrivals + 1, flashes) << "it reaches the end once for each flash";
+    EXPECT_EQ(last, 1);
   }
 }
 

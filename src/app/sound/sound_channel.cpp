@@ -3,9 +3,15 @@
 #include "engine/math.h"
 
 namespace bawl {
+namespace {
+
+uint64_t lastTicket = 0;
+
+}  // namespace
 
 void SoundChannel::Play(SoundClip clip, std::shared_ptr<const platform::AudioClip> recording, bool loop, float volume) {
   held = clip;
+  playTicket = ++lastTicket;
   SetVolume(volume);
   output->Play(std::move(recording), loop);
 }

@@ -13,6 +13,8 @@ class SoundChannel {
   explicit SoundChannel(std::unique_ptr<platform::AudioChannel> output) : output(std::move(output)) {}
 
   SoundClip clip() const { return held; }
+  // Different for every sound a channel starts, so that whoever started one can tell it is still theirs.
+  uint64_t ticket() const { return playTicket; }
   float volume() const { return currentVolume; }
   bool IsPlaying() const { return output->IsPlaying(); }
 
@@ -30,6 +32,7 @@ class SoundChannel {
  private:
   std::unique_ptr<platform::AudioChannel> output;
   SoundClip held;
+  uint64_t playTicket = 0;
   float currentVolume = 1;
   float oldVolume = 1;
   float newVolume = 1;

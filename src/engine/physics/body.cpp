@@ -14,6 +14,17 @@ constexpr float kRayPadding = 0.05f;
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
+// The nearest hit, and on a mesh the triangle that it is on.
+struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
+  using ClosestRayResultCallback::ClosestRayResultCallback;
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    const btScalar fraction = ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    if (result.m_localShapeInfo) triangle = result.m_localShapeInfo->m_triangleIndex;
+    return fraction;
+  }
+  int triangle = -1;
+};
+
 }  // namespace
 
 Body::Body(const ColliderShape& form) : form(form) {
@@ -29,6 +40,7 @@ void Body::Follow(const Node& node) {
   if (std::exchange(poseVersion, node.PoseVersion()) == poseVersion && shape) return;
   const Vec3 nodeScale = glm::max(glm::abs(node.Scale()), kSmallestScale);
   if (std::exchange(scale, nodeScale) != nodeScale) Resize();
+  worldToNode = glm::inverse(node.WorldMatrix());
   const Quat turn = node.Rotation();
   placed.setWorldTransform(btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(node.ToWorld(center))));
   btVector3 min, max;
@@ -67,10 +79,31 @@ std::optional<Body::Hit> Body::Cast(const Ray& ray, float maxDistance) {
 
   const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.At(near)));
   const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.At(far)));
-  btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+  NearestHit result(from.getOrigin(), to.getOrigin());
   btCollisionWorld::rayTestSingle(from, to, &placed, shape.get(), placed.getWorldTransform(), result);
   if (!result.hasHit()) return std::nullopt;
-  return Hit{glm::mix(near, far, result.m_closestHitFraction), FromBullet(result.m_hitNormalWorld)};
+  Hit hit{glm::mix(near, far, result.m_closestHitFraction), FromBullet(result.m_hitNormalWorld)};
+  if (result.triangle >= 0 && unscaledMesh) hit.uv = UvOn(result.triangle, ray);
+  return hit;
+}
+
+// Where the ray crosses the triangle's plane, in the triangle's own corners' weights, in the mesh's own space.
+Vec2 Body::UvOn(int triangle, const Ray& ray) const {
+  const Mesh& mesh = *std::get<MeshShape>(form).mesh;
+  const auto indices = mesh.indices();
+  const Vertex* corner[3];
+  for (int i = 0; i < 3; ++i) corner[i] = &mesh.vertices()[indices[3 * triangle + i]];
+  const Vec3 origin = TransformPoint(worldToNode, ray.origin);
+  const Vec3 direction = TransformVector(worldToNode, ray.direction);
+  const Vec3 side1 = corner[1]->position - corner[0]->position;
+  const Vec3 side2 = corner[2]->position - corner[0]->position;
+  const Vec3 across = glm::cross(direction, side2);
+  const float determinant = glm::dot(side1, across);
+  if (std::abs(determinant) < kEpsilon * kEpsilon) return corner[0]->uv;
+  const Vec3 fromCorner = origin - corner[0]->position;
+  const float u = glm::dot(fromCorner, across) / determinant;
+  const float v = glm::dot(direction, glm::cross(fromCorner, side1)) / determinant;
+  return corner[0]->uv * (1 - u - v) + corner[1]->uv * u + corner[2]->uv * v;
 }
 
 }  // namespace bawl

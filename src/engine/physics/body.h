@@ -14,6 +14,7 @@ class Body {
   struct Hit {
     float distance;
     Vec3 normal;
+    Vec2 uv{0};  // On a mesh, the texture coordinate under the hit; otherwise zero.
   };
 
   explicit Body(const ColliderShape& form);
@@ -23,9 +24,13 @@ class Body {
   // Nothing for a ray that starts inside a solid shape.
   std::optional<Hit> Cast(const Ray& ray, float maxDistance);
   btCollisionObject& object() { return placed; }
+  btCollisionShape& Shape() { return *shape; }
+  // Where the shape's middle is from its node, in the node's space, scaled.
+  Vec3 ScaledCenter() const { return center * scale; }
 
  private:
   void Resize();
+  Vec2 UvOn(int triangle, const Ray& ray) const;
 
   ColliderShape form;
   btTriangleMesh triangles;
@@ -33,6 +38,7 @@ class Body {
   std::unique_ptr<btCollisionShape> shape;
   btCollisionObject placed;
   Bounds bounds;
+  Mat4 worldToNode{1};
   Vec3 center{0};
   Vec3 scale{0};
   uint32_t poseVersion = 0;

@@ -1,6 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
 #include "engine/physics/body.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 
 namespace bawl {
@@ -27,15 +31,20 @@ bool Contains(const std::vector<Ref<Collider>>& list, const Ref<Collider>& colli
 
 }  // namespace
 
-// A scene has a few dozen colliders, so they are tested pair by pair and the world itself stays empty.
+// A scene has a few dozen colliders, so they are tested pair by pair and the collision world itself stays empty. Only
+// rigid bodies live in the dynamics world.
 struct Physics::World {
   btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btCollisionWorld collisions{&dispatcher, &broadphase, &configuration};
+  btCollisionDispatcher bodyDispatcher{&configuration};
+  btDbvtBroadphase bodyBroadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&bodyDispatcher, &bodyBroadphase, &solver, &configuration};
 };
 
-Physics::Physics() : world(std::make_unique<World>()) {}
+Physics::Physics() : world(std::make_unique<World>()) { world->dynamics.setGravity({0, kGravity, 0}); }
 
 Physics::~Physics() = default;
 
@@ -49,11 +58,23 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
   for (const Ref<Collider>& collider : colliders) {
     if (!(MaskOf(collider->node().layer) & layers)) continue;
     if (const auto hit = collider->body().Cast(ray, maxDistance)) {
-      hits.push_back({collider, collider->node(), ray.At(hit->distance), hit->normal, hit->distance});
+      hits.push_back({collider, collider->node(), ray.At(hit->distance), hit->normal, hit->distance, hit->uv});
     }
   }
   std::ranges::sort(hits, {}, &RaycastHit::distance);
   return hits;
+}
+
+btDiscreteDynamicsWorld& Physics::Dynamics() { return world->dynamics; }
+
+void Physics::Step(float seconds) {
+  if (bodies.empty()) return;
+  for (const Ref<RigidBody>& body : std::vector(bodies)) body->BeforeStep();
+  // The engine's own fixed step, not Bullet's: no sub-steps, no interpolation.
+  world->dynamics.stepSimulation(seconds, 0, seconds);
+  for (const Ref<RigidBody>& body : std::vector(bodies)) {
+    if (body) body->AfterStep();
+  }
 }
 
 void Physics::ReportTriggers() {

@@ -11,10 +11,13 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/object.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace bawl {
 
 class Collider;
 class Node;
+class RigidBody;
 
 struct RaycastHit {
   Ref<Collider> collider;
@@ -22,6 +25,7 @@ struct RaycastHit {
   Vec3 point;
   Vec3 normal;
   float distance = 0;
+  Vec2 uv{0};  // On a mesh collider, the texture coordinate of the mesh at the hit; otherwise zero.
 };
 
 class Physics {
@@ -38,17 +42,21 @@ class Physics {
                                      LayerMask layers = kRaycastLayers) const;
   std::span<const Ref<Collider>> ActiveColliders() const { return colliders; }
 
-  // One fixed step.
+  // One fixed step: the rigid bodies move, then the triggers report.
+  void Step(float seconds);
   void ReportTriggers();
 
  private:
   friend class Collider;
+  friend class RigidBody;
   struct World;
 
+  btDiscreteDynamicsWorld& Dynamics();
   void ReportTriggersOf(Collider& collider);
   bool Overlap(Collider& a, Collider& b);
 
   std::vector<Ref<Collider>> colliders;
+  std::vector<Ref<RigidBody>> bodies;
   std::unique_ptr<World> world;
 };
 

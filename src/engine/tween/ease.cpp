@@ -16,25 +16,34 @@ float Bounce(float t) {
   return x < 2.5f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
 }
 
+// There and back again `flashes` times, the last time only there, along an in-out sine.
+float Flash(float t, float flashes) {
+  const int halves = 2 * std::max(static_cast<int>(std::lround(flashes)), 1) - 1;
+  const float along = (1 - std::cos(t * kPi)) / 2 * static_cast<float>(halves);
+  const float leg = along - std::floor(along);
+  return static_cast<int>(along) % 2 == 0 ? leg : 1 - leg;
+}
+
 // The "In" curve of each family, in the order of the enumeration; the other two are its mirror images.
-constexpr float (*kFamilies[])(float) = {
-    [](float t) { return 1 - std::cos(t * kPi / 2); },
-    [](float t) { return t * t; },
-    [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
-    [](float t) { return t * t * t * t * t; },
-    [](float t) { return std::exp2(10 * (t - 1)); },
-    [](float t) { return t * t * (2.70158f * t - 1.70158f); },
-    [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / 0.3f); },
-    Bounce,
+constexpr float (*kFamilies[])(float, float) = {
+    [](float t, float) { return 1 - std::cos(t * kPi / 2); },
+    [](float t, float) { return t * t; },
+    [](float t, float) { return t * t * t; },
+    [](float t, float) { return t * t * t * t; },
+    [](float t, float) { return t * t * t * t * t; },
+    [](float t, float) { return std::exp2(10 * (t - 1)); },
+    [](float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); },
+    [](float t, float) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / 0.3f); },
+    [](float t, float) { return Bounce(t); },
 };
 
 }  // namespace
 
-float Eased(Ease ease, float t) {
+float Eased(Ease ease, float t, float overshoot) {
   if (ease == Ease::Linear || t <= 0 || t >= 1) return Clamp01(t);
+  if (ease == Ease::InOutFlash) return Flash(t, overshoot);
   const int index = static_cast<int>(ease) - 1;
-  const auto in = kFamilies[index / 3];
+  const auto in = [&](float x) { return kFamilies[index / 3](x, overshoot); };
   if (index % 3 == 0) return in(t);
   if (index % 3 == 1) return 1 - in(1 - t);
   return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;

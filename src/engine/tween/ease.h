@@ -15,10 +15,15 @@ enum class Ease {
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
+  // Flickers between the start and the end, slow at both ends, and settles on the end.
+  InOutFlash,
 };
 // clang-format on
 
+// How far the Back curves swing beyond their ends; for InOutFlash, the number of flashes, rounded.
+inline constexpr float kDefaultOvershoot = 1.70158f;
+
 // Maps 0 to 0 and 1 to 1; Back and Elastic overshoot in between.
-float Eased(Ease ease, float t);
+float Eased(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
 }  // namespace bawl

@@ -21,8 +21,9 @@ Tween& Tween::SetDelay(float seconds) {
   return *this;
 }
 
-Tween& Tween::SetEase(Ease curve) {
+Tween& Tween::SetEase(Ease curve, float overshoot) {
   ease = curve;
+  this->overshoot = overshoot;
   return *this;
 }
 
@@ -138,7 +139,7 @@ void Tween::Seek(double time) {
 
 void Tween::Show(int loop, float progress) {
   const bool backwards = loopKind == Loop::Yoyo && loop % 2 == 1;
-  const float eased = Eased(ease, backwards ? 1 - progress : progress);
+  const float eased = Eased(ease, backwards ? 1 - progress : progress, overshoot);
   if (pose) pose(loopKind == Loop::Incremental ? loop + eased : eased);
   if (!parts.empty()) ShowParts(eased * duration, backwards);
 }

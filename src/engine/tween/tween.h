@@ -27,7 +27,7 @@ class Tween : public Object {
 
   Tween& SetDelay(float seconds);
   // The default is OutQuad; sequences, punches, shakes and jumps bring their own shape and are Linear.
-  Tween& SetEase(Ease curve);
+  Tween& SetEase(Ease curve, float overshoot = kDefaultOvershoot);
   // How many times it plays in all.
   Tween& SetLoops(int count, Loop kind = Loop::Restart);
   Tween& SetId(std::string text);
@@ -92,6 +92,7 @@ class Tween : public Object {
   int currentLoop = 0;
   Loop loopKind = Loop::Restart;
   Ease ease = Ease::OutQuad;
+  float overshoot = kDefaultOvershoot;
   Life sequence;  // Of the sequence that drives it, if any.
   bool realTime = false;
   bool keep = false;

@@ -82,7 +82,9 @@ void ScrollView::PlaceContent() {
   } else {
     position.y = window.max.y - sheet.max.y + offset_;
   }
-  if (position != content->node().LocalPosition()) content->node().SetLocalPosition(position);
+  if (position == content->node().LocalPosition()) return;
+  content->node().SetLocalPosition(position);
+  onScrolled.Raise(offset_);
 }
 
 int PagingView::PageCount() const { return static_cast<int>(std::lround(Range() / PageLength())) + 1; }

@@ -12,6 +12,8 @@ class ScrollView : public PointerHandler {
  public:
   Ref<UiRect> content;  // A direct child.
   Direction direction = Direction::Horizontal;
+  // Raised with the new offset whenever the content has moved, by a finger, a glide or SetOffset.
+  Event<float> onScrolled;
 
   // How far it is scrolled, in canvas units from 0 to Range().
   float offset() const { return offset_; }

@@ -96,7 +96,9 @@ void TouchRouter::UpdateCanvases() const {
 
 void TouchRouter::Update() {
   const Pointer& pointer = engine_.input().pointer();
-  pointerOverUi_ = (pointer.held || pointer.wentUp) && NodeAt(pointer.position);
+  Node* under = pointer.held || pointer.wentUp ? NodeAt(pointer.position) : nullptr;
+  pointerOverUi_ = under;
+  if (pointer.wentDown) pressReachesWorld_ = !under || under->GetAbove<TouchReachesWorld>();
 
   for (const Touch& touch : engine_.input().Touches()) {
     if (!press_ && touch.phase == TouchPhase::Began) Begin(touch);

@@ -9,6 +9,10 @@ namespace bawl {
 
 struct Touch;
 
+// Marks a node of the interface whose presses go on into the world behind it, as a piece pulled out of a bar does. It
+// covers the node and everything under it in the tree.
+class TouchReachesWorld : public Component {};
+
 class TouchRouter {
  public:
   struct Touchable {
@@ -23,6 +27,9 @@ class TouchRouter {
   Node* NodeAt(Vec2 pixel) const { return HitAt(pixel).node; }
   // Whether the main finger is on the interface, as it was before this frame's handlers changed anything.
   bool IsPointerOverUi() const { return pointerOverUi_; }
+  // Whether the main finger's press, as it went down, was for the world: it began on no part of the interface, or on a
+  // part that lets it through. Held until the next press.
+  bool PressReachesWorld() const { return pressReachesWorld_; }
   // Everything that would answer a touch now.
   std::vector<Touchable> Touchables() const;
   // The pixels that a node of any canvas covers; nothing if it is on none.
@@ -55,6 +62,7 @@ class TouchRouter {
   std::vector<Ref<Canvas>> canvases_;
   std::optional<Press> press_;
   bool pointerOverUi_ = false;
+  bool pressReachesWorld_ = true;
 };
 
 }  // namespace bawl

@@ -42,17 +42,19 @@ void GameDirector::WhenActivated() { ListenWhileActive(EventsManager::OnUpdate, 
 
 void GameDirector::OnUpdate() {
   const Pointer& pointer = input().pointer();
-  if (pointer.wentDown) pressedOnUi = engine().ui().IsPointerOverUi();
-  if (!CameraManager::instance) return;
-  // In a house, a tap on a button must not also reach the prop behind it. A minigame's pieces are dragged out of its
-  // bar.
-  const bool inMinigame = currentMinigame != MiniGames::NoGame;
-  if (!inMinigame && (gameBlocked || !homeReady || pressedOnUi)) return;
-
+  if (!CameraManager::instance || !PointerReachesWorld()) return;
   if (pointer.held) _ray = CameraManager::instance->mainCamera->ScreenPointToRay(pointer.position);
   if (pointer.wentDown) EventsManager::CastTouchDown(_ray);
   if (pointer.wentUp) EventsManager::CastTouchUp();
   if (pointer.held) EventsManager::CastTouch(_ray);
+}
+
+// A tap on a button must not also reach what stands behind it, in a house or a minigame; a minigame's pieces may still
+// be pulled out of its bar into the world. Before its start tap a minigame's world hears nothing, whatever is on top.
+bool GameDirector::PointerReachesWorld() const {
+  if (!engine().ui().PressReachesWorld()) return false;
+  if (currentMinigame != MiniGames::NoGame) return minigameWorldOpen;
+  return !gameBlocked && homeReady;
 }
 
 bool GameDirector::EnterHouse(bool fromWorld, int targetSceneIndex, Babies targetBaby) {
@@ -85,7 +87,7 @@ void GameDirector::ExitGame() {
   if (PanelFeed::IsShowing()) PanelFeed::instance().Hide(true, 0, nullptr);
 }
 
-void GameDirector::ResetGame() { wardrobeOpened = homeReady = gameBlocked = false; }
+void GameDirector::ResetGame() { wardrobeOpened = homeReady = gameBlocked = minigameWorldOpen = false; }
 
 void GameDirector::HideHudAtOnce() { panelGame->Hide(true, 0, nullptr); }
 
@@ -138,6 +140,7 @@ bool GameDirector::LoadMinigame(bool home) {
                                   : home ? Loader().currentHomeScene()
                                          : Loader().lastWorldScene());
   currentMinigame = minigame;
+  minigameWorldOpen = false;
   return true;
 }
 

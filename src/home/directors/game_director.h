@@ -23,6 +23,8 @@ class GameDirector : public Component {
   bool wardrobeOpened = false;  // The doll is on its way to the wardrobe, or at it.
   bool fromHome = false;        // The running minigame was started from a house.
   bool inPhotoSession = false;
+  // A minigame's world hears the finger only once its play has begun, which its panel says.
+  bool minigameWorldOpen = false;
 
   // What starts a scene switch answers whether it did; while another runs it changes nothing.
   bool EnterHouse(bool fromWorld, int targetSceneIndex, Structs::Babies targetBaby);
@@ -39,6 +41,10 @@ class GameDirector : public Component {
   // After a scene failed to load: nothing is being played any more.
   void AbandonPlay();
 
+  // Whether this frame's finger is for the world: not blocked, and not a press that began on the interface. What reads
+  // the pointer itself, rather than the bus's rays, asks this first.
+  bool PointerReachesWorld() const;
+
   void OpenWardrobe();
   void CloseWardrobe();
   void OpenFood();
@@ -52,7 +58,6 @@ class GameDirector : public Component {
 
   Ray _ray;
   int _minigamesInSession = 0;
-  bool pressedOnUi = false;
 };
 
 }  // namespace bawl

@@ -4,6 +4,7 @@
 #include "core/enum_names.h"
 #include "core/events/events_manager.h"
 #include "core/input/shake_event.h"
+#include "core/util/gauges.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
@@ -48,6 +49,11 @@ void FreezeAndLetTouchesThrough(const CakeManager::Pieces& pieces) {
 }
 
 }  // namespace
+
+void CakeManager::WhenWoken() {
+  instance = *this;
+  Gauges::Publish(*this, "cakePhase", [this] { return ToInt(currentPhase); });
+}
 
 void CakeManager::WhenActivated() {
   ListenWhileActive(ShakeEvent::OnShake, &CakeManager::ShakeHandler);

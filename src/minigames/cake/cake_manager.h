@@ -73,7 +73,7 @@ class CakeManager : public Component {
   void Blow(int granted);
 
  private:
-  void WhenWoken() override { instance = *this; }
+  void WhenWoken() override;
   void WhenActivated() override;
   void WhenStarted() override { SetupGame(); }
   void WhenDestroyed() override;

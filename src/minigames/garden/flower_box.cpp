@@ -1,5 +1,7 @@
 #include "minigames/garden/flower_box.h"
 
+#include "app/sound/sound_manager.h"
+#include "core/events/events_manager.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,7 +34,11 @@ void FlowerBox::SetAmount(int value) {
   numLabel->SetPlainText("");
   GardenManager& manager = *GardenManager::instance;
   manager.CheckAnalyticsBoxes();
-  if (manager.CheckEndPhase()) manager.InitNextPhase(1);
+  if (!manager.CheckEndPhase()) return;
+  // The round is done: the host claps, and the boxes change a second later.
+  EventsManager::CastShowVfx(Structs::VfxTypes::ActionSuccesful);
+  if (manager.currentPhase == 0) PlaySound(SoundBank::GetRandomNiceClip());
+  manager.InitNextPhase(1);
 }
 
 void FlowerBox::SaveFlower(Flower& flower) {

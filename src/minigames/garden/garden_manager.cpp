@@ -4,6 +4,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "core/enum_names.h"
+#include "core/util/gauges.h"
 #include "core/util/tolvane_utils.h"
 #include "engine/random.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,12 +25,22 @@ using Structs::FlowerColors;
 constexpr float kSlideDelay = 0.5f;
 constexpr float kSlideTime = 1;
 const Vec3 kBoxesAway{0, 0, -4};
-// Below this a ray is taken to run along the ground.
-constexpr float kParallel = 1e-6f;
 
 int BaseOf(int amount) { return amount > 5 ? 2 : 1; }
 
 }  // namespace
+
+void GardenManager::WhenWoken() {
+  instance = *this;
+  Gauges::Publish(*this, "gardenPhase", [this] { return currentPhase; });
+  Gauges::Publish(*this, "gardenFlowers", [this] { return totalFlowers(); });
+  Gauges::Publish(*this, "gardenBloomed", [this] { return _currentFlowers; });
+  Gauges::Publish(*this, "gardenWanted", [this] {
+    int wanted = 0;
+    for (const Ref<FlowerBox>& box : boxes) wanted += box->amount();
+    return wanted;
+  });
+}
 
 int GardenManager::LargestCount(int bedSize) {
   const int larger = bedSize - bedSize / 2;
@@ -197,11 +208,11 @@ void GardenManager::CheckAnalyticsBoxes() { MinigamePanel::ReportStep(analyticsP
 void GardenManager::CompleteGame() { PlayVoice(SoundBank::voiceCool); }
 
 std::optional<Vec3> GardenManager::GroundUnder(const Ray& ray) const {
-  if (std::abs(ray.direction.y) < kParallel) return std::nullopt;
-  const float distance = -ray.origin.y / ray.direction.y;
-  if (distance <= 0) return std::nullopt;
-  const Vec3 point = ray.At(distance);
-  return Vec3(std::clamp(point.x, ground.min.x, ground.max.x), 0, std::clamp(point.z, ground.min.z, ground.max.z));
+  const std::optional<float> distance = plane.Raycast(ray);
+  if (!distance || *distance <= 0) return std::nullopt;
+  const Vec3 point = ray.At(*distance);
+  return Vec3(std::clamp(point.x, ground.min.x, ground.max.x), point.y,
+              std::clamp(point.z, ground.min.z, ground.max.z));
 }
 
 }  // namespace bawl

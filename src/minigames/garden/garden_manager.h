@@ -97,8 +97,11 @@ class GardenManager : public Component {
   // or away from it.
   std::optional<Vec3> GroundUnder(const Ray& ray) const;
 
+  // The drag plane of the flowers and the can.
+  Plane plane = Plane::Through(Vec3(0), kUp);
+
  private:
-  void WhenWoken() override { instance = *this; }
+  void WhenWoken() override;
   void WhenStarted() override { Setup(); }
   Routine WaitForFlowers();
 

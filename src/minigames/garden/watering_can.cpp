@@ -38,8 +38,6 @@ void WateringCan::WhenActivated() {
   ShowStream(1, 0);
 }
 
-void WateringCan::WhenDestroyed() { SoundManager::instance->StopClip(SoundBank::wateringCanLoop); }
-
 void WateringCan::ShowStream(float bottomToTop, float topToBottom) {
   Material& stream = waterStreamRenderer->material();
   stream.SetFloat(kDissolveBottomToTop, bottomToTop);
@@ -56,7 +54,7 @@ void WateringCan::OnTouchDown(const Ray& ray) {
 }
 
 void WateringCan::InitWatering() {
-  SoundManager::instance->PlaySfx(SoundBank::wateringCanLoop, true, 1);
+  wateringLoop.Play(SoundBank::wateringCanLoop, 1, true);
   TolvaneUtils::CleanTweenList(WateringTweenList);
 
   Tween& tilt = Tweens().RotateLocal(*pivot, FromEuler({0, 0, kTilt}), kTiltTime).SetEase(Ease::InOutSine);
@@ -89,7 +87,7 @@ void WateringCan::OnTouchUp() {
 }
 
 void WateringCan::EndWatering() {
-  SoundManager::instance->StopClip(SoundBank::wateringCanLoop);
+  wateringLoop.Stop();
   TolvaneUtils::CleanTweenList(WateringTweenList);
   _lock = true;
 

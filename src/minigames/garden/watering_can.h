@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/sound/held_sound.h"
 #include "engine/math.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
@@ -33,6 +34,8 @@ class WateringCan : public Component {
   float rainingHeight = 2;
   std::vector<Ref<Tween>> WateringTweenList;  // The tilt and the stream.
   bool _watering = false;
+  // The pouring, which stops with the can whatever becomes of the finger.
+  HeldSound wateringLoop;
 
   void Setup();
   void InitWatering();
@@ -40,7 +43,6 @@ class WateringCan : public Component {
 
  private:
   void WhenActivated() override;
-  void WhenDestroyed() override;
 
   void OnTouchDown(const Ray& ray);
   void OnTouch(const Ray& ray);

@@ -1,6 +1,7 @@
 #include "app/sound/sound_manager.h"
 
 #include "app/shell/game_manager.h"
+#include "app/sound/held_sound.h"
 #include "core/events/update_manager.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -142,6 +143,39 @@ TEST_F(SoundManagerTest, EachKindOfPraiseGoesRoundInItsOwnTurn) {
   EXPECT_EQ(nice[8], nice[0]);
   EXPECT_EQ(std::set(cool.begin(), cool.begin() + 3).size(), 3u);
   EXPECT_EQ(cool[3], cool[0]);
+}
+
+TEST_F(SoundManagerTest, AHeldSoundStopsItsOwnChannelAloneAndTakesOneHoweverOftenItIsAsked) {
+  const int island = sound.PlaySfx(Bank::blizzardAmbient, true, SoundManager::kBlizzardVolume);
+  {
+    HeldSound ride, sponge;
+    ride.Play(Bank::blizzardAmbient, 0.1f);
+    for (int frame = 0; frame < 20; ++frame) {
+      sponge.Play(Bank::spray, 1, false);
+      RunFrames();
+    }
+    const auto sounding = [&](SoundClip clip) {
+      return std::ranges::count_if(sound.effectChannels(), [&](auto& c) { return c.clip() == clip && c.IsPlaying(); });
+    };
+    EXPECT_EQ(sounding(Bank::spray), 1);
+    EXPECT_EQ(sounding(Bank::blizzardAmbient), 2);
+
+    ride.Stop();
+    EXPECT_FALSE(ride.IsSounding());
+    EXPECT_TRUE(sound.effectChannels()[island].IsPlaying()) << "the island's wind is not the ride's";
+    // A channel taken over by another sound is no longer the holder's to stop.
+    sound.StopChannel(island);
+    RunFor(LengthOf(Bank::spray) + 0.1);
+    EXPECT_FALSE(sponge.IsSounding());
+    while (sound.PlaySfx(Bank::boing, true, 1) >= 0) {
+    }
+    sponge.Stop();
+    EXPECT_EQ(sounding(Bank::boing), std::ssize(sound.effectChannels()));
+    sound.StopClip(Bank::boing);
+    ride.Play(Bank::blizzardAmbient, 0.1f);
+    EXPECT_TRUE(ride.IsSounding());
+  }
+  EXPECT_FALSE(sound.IsClipSounding(Bank::blizzardAmbient)) << "a holder that goes takes its sound along";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/scrolling_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/texture.h"
@@ -87,6 +88,51 @@ TEST_F(RendererTest, AnOwnMaterialLeavesTheSharedOneAlone) {
   AddTile({3, 0, 0}, shared).material().SetColor("_MainColor", kGreen);
   EXPECT_EQ(ColorAt(-3, 0), kRed);
   EXPECT_EQ(ColorAt(3, 0), kGreen);
+}
+
+// The lit shaders' cut-offs, in both qualities: a bandage that unrolls along u, a stream that comes and goes along v,
+// and a texture that scrolls and then holds still.
+TEST_F(RendererTest, ACutOffAndADissolveHideTheirShareOfTheSurfaceAndAScrollStopsWhereItIs) {
+  for (const char* quality : {"fast", "full"}) {
+    device.settings.Set("graphicsQuality", quality);
+    Restart();
+    device.window.Push(platform::ResizeInput{{100, 100}});
+    camera = AddCamera(kBlue);
+    camera->lighting.shadowRadius = 0;
+    const auto shown = [&](float x, float y) { return ColorAt(x, y) != kBlue; };
+
+    Material& band = AddTile({0, 3, 0}, Material::Toy(kRed), 4).material();
+    band.SetKeyword("CUT_OFF", true);
+    band.SetFloat("_CutOff", 0.25f);
+    EXPECT_TRUE(shown(-1.5f, 3)) << quality;
+    EXPECT_FALSE(shown(-0.5f, 3)) << quality;
+    band.SetFloat("_CutOff", 1);
+    EXPECT_TRUE(shown(1.5f, 3)) << quality;
+
+    Material& stream = AddTile({0, -2, 0}, Material::Toy(kGreen), 4).material();
+    stream.SetKeyword("DISSOLVE", true);
+    stream.SetFloat("_DissolveBottomToTop", 1);
+    EXPECT_FALSE(shown(0, -2)) << quality;
+    stream.SetFloat("_DissolveBottomToTop", 0.5f);
+    EXPECT_TRUE(shown(0, -1)) << quality;
+    EXPECT_FALSE(shown(0, -3)) << quality;
+    stream.SetFloat("_DissolveBottomToTop", 0);
+    stream.SetFloat("_DissolveTopToBottom", 0.5f);
+    EXPECT_FALSE(shown(0, -1)) << quality;
+    EXPECT_TRUE(shown(0, -3)) << quality;
+  }
+
+  MeshRenderer& river = AddTile({3, 3, 0}, Material::Toy(kWhite));
+  auto& flow = river.node().Add<ScrollingTexture>();
+  flow.speed = {0.5f, 0};
+  RunFor(1);
+  EXPECT_NEAR(flow.offset().x, 0.5f, 0.02f);
+  flow.speed = {-0.25f, 0};
+  RunFor(1);
+  EXPECT_NEAR(flow.offset().x, 0.25f, 0.02f) << "a new speed goes on from where it was";
+  flow.Freeze();
+  RunFor(1);
+  EXPECT_NEAR(river.material().GetVector("_MainTexOffset").x, 0.25f, 0.02f);
 }
 
 TEST_F(RendererTest, MergedSceneryIsOneCallAndStillFollowsEveryChange) {

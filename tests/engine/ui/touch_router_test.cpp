@@ -103,8 +103,11 @@ TEST_F(TouchRouterTest, AButtonMayDestroyItsCanvasAndTheTouchStillCountsAsOnTheI
 
 TEST_F(TouchRouterTest, AListScrollsInsteadOfClickingThenGlidesAndSpringsBack) {
   ScrollView& list = AddScroller<ScrollView>();
+  std::vector<float> scrolled;
+  list.onScrolled.Subscribe(list, [&](float offset) { scrolled.push_back(offset); });
   AddButton(Box(list.content->node(), Fill()));
   Tap({600, 300});  // On the button, but outside the mask.
+  EXPECT_THAT(scrolled, testing::IsEmpty());
   Drag({400, 300}, {405, 300}, 2);
   EXPECT_EQ(clicks, 1);
 
@@ -116,6 +119,12 @@ TEST_F(TouchRouterTest, AListScrollsInsteadOfClickingThenGlidesAndSpringsBack) {
   Drag({480, 300}, {0, 300}, 3);
   RunFor(3);
   EXPECT_EQ(list.offset(), 800);
+  EXPECT_EQ(scrolled.back(), 800);
+  const size_t reports = scrolled.size();
+  RunFor(1);
+  EXPECT_EQ(scrolled.size(), reports) << "a list at rest says nothing";
+  list.SetOffset(100);
+  EXPECT_EQ(scrolled.back(), 100);
 }
 
 TEST_F(TouchRouterTest, PagesTurnOneAtATimeAndReportWhereTheyRest) {

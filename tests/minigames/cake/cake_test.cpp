@@ -208,6 +208,46 @@ TEST_F(CakeTest, GivingUpIsReportedOnceAndStopsTheMicrophone) {
   EXPECT_EQ(exitAdsAskedInGame, std::vector{false});
 }
 
+TEST_F(CakeTest, TheKitchenHearsNoFingerBeforeTheStartNorOneThatBeganOnTheInterfaceButTheBars) {
+  int downs = 0, helds = 0, ups = 0;
+  const Object listener;
+  EventsManager::OnTouchDown.Subscribe(listener, [&](const Ray&) { ++downs; });
+  EventsManager::OnTouch.Subscribe(listener, [&](const Ray&) { ++helds; });
+  EventsManager::OnTouchUp.Subscribe(listener, [&] { ++ups; });
+  const auto heard = [&] { return std::exchange(downs, 0) + std::exchange(helds, 0) + std::exchange(ups, 0); };
+
+  Play("tap 8%,50%\ndrag 10%,12% 90%,12% 0.5\ntap 92%,88%\nexpect visible StartPopup/Start");
+  EXPECT_EQ(heard(), 0) << "under the start popup";
+  Play("include parts/bake-sponge.play");
+  EXPECT_GT(downs, 3) << "the eggs and the rest were carried to the bowl";
+  heard();
+
+  Play("tap PanelCakeGame/Back\ntap 50%,90%\ntap ExitPopup/Stay\nwait 0.5");
+  EXPECT_EQ(heard(), 0) << "the close button and the exit popup";
+  Play("tap 50%,50%");
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+  heard();
+
+  SkipTo(CakePhases::Colors);
+  Play("drag CakeBar/IcingPink CakeStand/Bottom 0.5");
+  EXPECT_EQ(downs, 1) << "a piece pulled out of the bar";
+  EXPECT_GT(helds, 5);
+}
+
+TEST_F(CakeTest, ARunEndsOnceWhateverAsksForTheFinishAgain) {
+  microphone().present = false;
+  const int coins = player().money();
+  SkipTo(CakePhases::Blow);
+  Play("tap MicrophonePopup/Agree\nwait 1\ntap 50%,50%\nexpect cakePhase == 13");
+  cake().panelCake->ShowPanelFinishGame(0);
+  Play("tap CoinGiftPopup/Take\nwait 3\nexpect gone CoinGiftPopup");
+  cake().panelCake->ShowPanelFinishGame(0);
+  Play("wait 3\nexpect gone CoinGiftPopup\ntap FinishPopup/Leave\nuntil scene 200-WorldParvenne");
+  EXPECT_EQ(player().money(), coins + 6);
+  EXPECT_EQ(CountEvents("minigame_completed"), 1);
+}
+
 TEST_F(CakeTest, TheSuccessEffectsPoolGrowsWhenItMustAndTakesThemAllBack) {
   const auto& pool = *engine().scenes().FindAll<VfxSpawner>().at(0)->pool;
   for (int burst = 0; burst < 11; ++burst) EventsManager::CastShowVfx(Structs::VfxTypes::ActionSuccesful);

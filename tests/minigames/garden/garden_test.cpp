@@ -60,6 +60,35 @@ struct GardenTest : IslandTest {
 };
 
 // A round of N flowers gives every box its base and splits the rest, of which the third box gets at least one.
+// Under the start popup nothing in the garden answers, and once it is open a press on a button does not reach what is
+// behind it.
+TEST_F(GardenTest, NothingAnswersBeforeTheStartNorThroughAButton) {
+  Flower& flower = *garden().flowers.front();
+  const Vec3 planted = flower.node().Position();
+  session.Touch(Phase::Down, Pixel(can().node().Position() + Vec3(0.6f, 0.3f, 0)));
+  Play("wait 0.7");
+  EXPECT_FALSE(can()._selected);
+  session.Touch(Phase::Up, Pixel({0, 0, 2.5f}));
+  Drag(PixelOf(flower), Pixel({0, 0, 2.9f}));
+  EXPECT_EQ(flower.node().Position(), planted);
+  EXPECT_EQ(garden().currentFlowers(), 0);
+
+  Start();
+  output.str("");
+  Play("where PanelGardenGame/Back");
+  std::istringstream where(output.str());
+  Vec2 back;
+  where >> back.x >> back.y;
+  const Ray ray = CameraManager::instance->mainCamera->ScreenPointToRay(back);
+  const float toHead = (ray.origin.y - 0.5f) / -ray.direction.y;
+  flower.node().SetPosition(ray.At(toHead) - Vec3(0, 0.5f, 0));
+  session.Touch(Phase::Down, back);
+  Play("wait 0.3");
+  EXPECT_FALSE(flower._selected);
+  session.Touch(Phase::Up, back);
+  Play("until visible ExitPopup\ntap ExitPopup/Stay");
+}
+
 TEST_F(GardenTest, ARoundSplitsItsFlowersAmongTheThreeBoxes) {
   struct Case {
     int amount;
@@ -180,9 +209,7 @@ TEST_F(GardenTest, AFlowerLetGoOutsideTheBoxesStaysWhereItCanBeSeen) {
   for (const Vec2& far : {Vec2(screen.x / 2, screen.y - 5), Vec2(2, screen.y * 0.55f)}) {
     Drag(PixelOf(daisy), far);
     const Vec3 dropped = daisy.node().Position();
-    const Bounds& ground = garden().ground;
-    EXPECT_TRUE(dropped.x >= ground.min.x && dropped.x <= ground.max.x && dropped.z >= ground.min.z &&
-                dropped.z <= ground.max.z);
+    EXPECT_TRUE(garden().ground.Contains(dropped));
     const Vec2 seen = Pixel(dropped);
     EXPECT_TRUE(seen.x > 0 && seen.y > 0 && seen.x < screen.x && seen.y < screen.y);
   }
@@ -223,6 +250,19 @@ TEST_F(GardenTest, TheCanPoursOnlyOnceTiltedAndAnswersNothingOnItsWayHome) {
   EXPECT_FALSE(can()._lock);
 }
 
+// Both rounds by touch: every box filled, the boxes away and back between them, and one completion at the end.
+TEST_F(GardenTest, AWholeGameEndsOnceWithItsCoins) {
+  const int coins = player().money();
+  Play("tap StartPopup/Start\ninclude parts/sort-garden.play\nwait 1.1");
+  // Filling the last box sent the finish; the finish popup waits for the coin gift.
+  EXPECT_EQ(CountEvents("minigame_completed"), 1);
+  Play("until visible CoinGiftPopup\ntap CoinGiftPopup/Take\nuntil visible FinishPopup\ntap FinishPopup/Leave");
+  Play("until scene 200-WorldParvenne");
+  EXPECT_EQ(player().money(), coins + 6);
+  EXPECT_EQ(CountEvents("minigame_completed"), 1);
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 0);
+}
+
 TEST_F(GardenTest, LeavingWithAFingerOnTheCanSilencesIt) {
   Start();
   const Vec2 grip = Pixel(can().node().Position() + Vec3(0.6f, 0.3f, 0));
@@ -243,6 +283,7 @@ TEST_F(GardenTest, LeavingWithAFingerOnTheCanSilencesIt) {
   }
   Play("until scene 200-WorldParvenne");
   EXPECT_FALSE(CanLoopSounds());
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
 }
 
 }  // namespace

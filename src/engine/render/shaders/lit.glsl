@@ -2,6 +2,10 @@
 // small highlight. A shader that includes this file writes a fragment main that takes BaseSurface(), changes it, and
 // hands it to Shade(). Defining MATTE first gives the cheaper light of walls and floors; defining DISPLACED lets the
 // shader move vertices with its own Displace().
+//
+// Three keywords hide part of a surface along its own texture coordinates, whatever scrolls over them: CUT_OFF shows
+// the part of the u range below _CutOff (a bandage that unrolls), and DISSOLVE takes away the part of the v range below
+// _DissolveBottomToTop and above 1 - _DissolveTopToBottom, with a ragged edge (a stream that pours and runs dry).
 
 #include "frame.glsl"
 #include "skin.glsl"
@@ -15,6 +19,10 @@ VARYING vec3 vObject;
 VARYING vec3 vWorld;
 VARYING vec2 vUv;
 VARYING vec4 vColor;  // Alpha is how open the spot is to light.
+#if defined(CUT_OFF) || defined(DISSOLVE)
+#define CUTS_AWAY
+VARYING vec2 vMeshUv;
+#endif
 flat VARYING vec4 vFinish;  // Gloss, skin, rim and glow.
 flat VARYING float vOpacity;
 
@@ -25,6 +33,7 @@ uniform vec4 uSlotFinish[kSlots];
 uniform mat4 uWorldToShadow;
 uniform float uShadowTexel;  // In world units.
 uniform vec4 _MainTexScroll;  // UVs a second.
+uniform vec4 _MainTexOffset;  // Where a texture that scrolls at a changing speed has come to.
 
 #ifdef DISPLACED
 vec3 Displace(vec3 world);
@@ -42,7 +51,10 @@ void main() {
   vShadow = (uWorldToShadow * vec4(world + (vNormal + uToSun) * 3.0 * uShadowTexel, 1.0)).xyz * 0.5 + 0.5;
   vObject = aPosition;
   vWorld = world;
-  vUv = aUv + fract(_MainTexScroll.xy * uTime);
+  vUv = aUv + fract(_MainTexScroll.xy * uTime) + _MainTexOffset.xy;
+#ifdef CUTS_AWAY
+  vMeshUv = aUv;
+#endif
   vColor = vec4(color.rgb * aColor.rgb, smoothstep(0.1, 1.0, aColor.a));
   vFinish = uSlotFinish[int(aBinding.w)];
   vOpacity = color.a;
@@ -55,6 +67,9 @@ uniform highp sampler2DShadow uShadowMap;
 uniform sampler2D _MainTex;
 uniform float _TextureSwitchAmount;
 uniform float _TextureSwitchIntensity;
+uniform float _CutOff;
+uniform float _DissolveBottomToTop;
+uniform float _DissolveTopToBottom;
 
 struct Surface {
   vec3 albedo;
@@ -65,8 +80,26 @@ struct Surface {
   vec4 paint;  // Laid over the light, for what must stay bright, such as eyes. Straight alpha.
 };
 
+#ifdef CUTS_AWAY
+void CutAway() {
+#ifdef CUT_OFF
+  if (vMeshUv.x > _CutOff) discard;
+#endif
+#ifdef DISSOLVE
+  // Each little cell of the surface goes at a moment of its own, so the edge sparkles rather than slicing.
+  float ragged = 0.06 * fract(sin(dot(floor(vMeshUv * vec2(9.0, 60.0)), vec2(12.9898, 78.233))) * 43758.5453);
+  if (vMeshUv.y < _DissolveBottomToTop * 1.06 - ragged || vMeshUv.y > 1.0 - _DissolveTopToBottom * 1.06 + ragged) {
+    discard;
+  }
+#endif
+}
+#endif
+
 // The material's colour times the vertex colour, times _MainTex unless OWN_MAIN_TEX says the shader reads it itself.
 Surface BaseSurface() {
+#ifdef CUTS_AWAY
+  CutAway();
+#endif
   Surface s = Surface(vColor.rgb, vOpacity, normalize(vNormal), vFinish.x, vFinish.y, vec4(0.0));
 #if defined(HAS_MainTex) && !defined(OWN_MAIN_TEX)
   vec4 texel = texture(_MainTex, vUv);

@@ -1,4 +1,5 @@
 // The cake game's screen: the bar of pieces along the bottom, and the hints.
+#include "engine/ui/touch_router.h"
 #include "minigames/cake/cake_layers.h"
 #include "minigames/cake/cake_manager.h"
 #include "minigames/cake/cake_selectable_field.h"
@@ -34,6 +35,8 @@ void AddBar(PanelCakeGame& panel, const CakeManager& manager) {
 
   ScrollView& list = ScrollingGrid(bar, "Pieces", Fill({20, 18, 20, 12}), Direction::Horizontal, Vec2(kCell), kGap);
   panel._bottomMask = list.node().Require<Mask>();
+  // A piece is pulled up out of the list and on into the kitchen, by the press that began on it.
+  list.node().Add<TouchReachesWorld>();
   panel.selectablePiecesHolder = list.content->node();
   panel._fieldPrefab = bar.Assemble("Field", Field).SetActive(false);
   // A fresh decoration turns towards the floor under the finger.

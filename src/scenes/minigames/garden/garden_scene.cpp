@@ -223,6 +223,8 @@ WateringCan& AddCan(Node& scene) {
   node.Add<Collider>(BoxShape{.size = {1.25f, 0.95f, 0.9f}, .center = {0.6f, 0.3f, 0}});
   can.pivot = model.At("Pivot");
   can.waterStreamRenderer = model.At("Stream").Get<MeshRenderer>();
+  // It pours from the rose down, and runs dry from the rose down.
+  can.waterStreamRenderer->material().SetKeyword("DISSOLVE", true);
   Node& reach = node.AddChild("Reach", {0, -can.rainingHeight / 2, 0});
   reach.layer = Layer::IgnoreRaycast;
   auto& water = reach.Add<Collider>(CylinderShape{.radius = 0.42f, .height = can.rainingHeight + 0.4f});
