@@ -1,4 +1,4 @@
-// The flower garden's models, and the few numbers that they share with one another.
+// The flower garden's models, and the few numbers that they share with one another. Each file bakes its own.
 #pragma once
 
 #include "art/kit/kit.h"

@@ -58,6 +58,8 @@ Shape StarHeart() {
 
 // The game turns every flower about, so that it faces the camera.
 Piece FlowerModel() {
+  // There are up to fifteen in the bed.
+  const Detail small(0.55f);
   const Vec3 head(0, kHeadHeight + 0.1f, 0);
   const Shape flower = Stem().With(Satin().Named(kStemFinish)) + Bud().With(Satin().Named(kBudFinish)) +
                        TulipHead().Scale(kHead).At(0, kHeadHeight - 0.03f, 0).With(Glossy().Named(kTulipFinish)) +
@@ -112,6 +114,7 @@ Shape Emblem(int kind, Hex color) {
 
 // Wide enough for five flowers in a row. Its front faces the camera; the drop points are on its soil.
 Piece BoxModel(int kind, Hex color) {
+  const Detail plain(0.55f);
   const Shape body = Box({kBoxSize.x, 0.42f, kBoxSize.z}, 0.08f).Fade(Darker(kPale, 0.12f), kPale).At(0, 0.25f, 0);
   const Shape along = Box({kBoxSize.x + 0.1f, 0.08f, 0.1f}, 0.035f), across = Box({0.1f, 0.08f, kBoxSize.z}, 0.035f);
   const Shape trim =
@@ -136,6 +139,7 @@ constexpr Hex kCanColor = 0x5CC7D9;
 // Tilts about its pivot at the bottom of the body, spout first; its stream then falls straight down from the rose,
 // which is right above the model's origin.
 Piece CanModel() {
+  const Detail plain(0.7f);
   const Shape body =
       Lathe({{0, 0}, {0.2f, 0}, {0.23f, 0.04f}, {0.23f, 0.3f}, {0.19f, 0.36f}, {0, 0.36f}}, 2, 28).Paint(kCanColor) +
       Ring(0.225f, 0.022f).Paint(kYellow).At(0, 0.2f, 0) + Heart(0.07f).Paint(kMilk).At(0, 0.17f, -0.225f);
@@ -156,4 +160,25 @@ Piece CanModel() {
   return can;
 }
 
+namespace {
+
+// The colours of the three kinds of flower, as the game gives them.
+constexpr Hex kTulipColor = 0xFF5C8A, kDaisyColor = 0xFFB92E, kStarColor = 0x4E8CF5;
+
+Shape Stone(float radius, Hex color) {
+  return Cylinder(radius, 0.06f, 0.03f).Scale(1, 1, 0.8f).Fade(Darker(color, 0.1f), color);
+}
+
+const Recipes kRecipes([](Cookbook& book) {
+  AddModel(book, "garden/flower", FlowerModel, {.onGround = true});
+  AddController(book, FlowerController(), FlowerModel);
+  AddModel(book, "garden/box_tulip", [] { return BoxModel(0, kTulipColor); }, {.onGround = true});
+  AddModel(book, "garden/box_daisy", [] { return BoxModel(1, kDaisyColor); }, {.onGround = true});
+  AddModel(book, "garden/box_star", [] { return BoxModel(2, kStarColor); }, {.onGround = true});
+  AddModel(book, "garden/can", CanModel, {.onGround = true});
+  AddModel(book, "garden/stone", [] { return Piece("Stone", Stone(0.3f, 0xF3EBE2).With(Satin())); },
+           {.onGround = true});
+});
+
+}  // namespace
 }  // namespace bawl::art::garden

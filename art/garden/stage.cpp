@@ -35,7 +35,7 @@ Shape Bed() {
                  .At(x, 0.03f, z + chance.Range(-0.03f, 0.03f));
     }
   }
-  return (soil + rim).With(Matte());
+  return (soil + Far(rim)).With(Matte());
 }
 
 Shape Beach() {
@@ -83,7 +83,7 @@ Shape Hedge(float fromX, float toX, float z) {
     const Hex petals = std::array{kRose, kOrange, kPink, kYellow}[chance.Range(0, 4)];
     hedge += Hibiscus(petals).Turn(-20, chance.Range(-30.0f, 30.0f), 0).At(x, chance.Range(0.45f, 0.75f), z - 0.42f);
   }
-  return hedge;
+  return Far(hedge);
 }
 
 Shape Islet() {
@@ -96,15 +96,16 @@ Shape Islet() {
 }  // namespace
 
 Piece Stage() {
-  const Detail toyLike(0.7f);
+  // Seen from afar, and mostly in the blur behind the bed.
+  const Detail toyLike(0.42f);
   Piece stage("Garden");
   stage.Add(Lawn() + Bed() + Beach());
-  const Shape palm = PalmTree().Scale(kIslandScale);
+  const Shape palm = Far(PalmTree()).Scale(kIslandScale);
   Shape nature = palm.Scale(1.1f).At(-5.6f, 0, 5.6f) + palm.Mirrored().Scale(1.2f).At(5.9f, 0, 5.8f) +
                  palm.Scale(0.95f).At(-8.4f, 0, 2.4f) + palm.Mirrored().At(8.8f, 0, 2.2f) +
                  palm.Mirrored().Scale(0.9f).At(2.3f, 0, 7.6f);
   nature += Hedge(-7.5f, 7.5f, 5.2f);
-  nature += FenceAlong(-7.5f, -0.7f, 4.55f) + FenceAlong(0.7f, 7.5f, 4.55f);
+  nature += Far(FenceAlong(-7.5f, -0.7f, 4.55f) + FenceAlong(0.7f, 7.5f, 4.55f));
   nature += Lantern(kLilac).Scale(kIslandScale).At(-0.85f, 0, 4.45f) +
             Lantern(kLilac).Scale(kIslandScale).At(0.85f, 0, 4.45f);
   nature += Pot(0xF08C64, Fern(kPine).Scale(kIslandScale * 0.9f)).At(-5, 0, 0.4f) +
@@ -142,4 +143,11 @@ Piece Stage() {
   return stage;
 }
 
+namespace {
+
+const Recipes kRecipes([](Cookbook& book) {
+  AddModel(book, "garden/stage", Stage, {.reach = 0.3f, .onGround = true});
+});
+
+}  // namespace
 }  // namespace bawl::art::garden
