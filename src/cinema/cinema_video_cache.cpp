@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math.h"
+#include "engine/routine/off_thread.h"
 #include "engine/text/utf8.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/paths.h"
 
 namespace bawl {
@@ -16,6 +18,8 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kMetaEnding = ".meta.json";
+// The most taken for an episode whose catalogue entry does not say how long it is.
+constexpr std::int64_t kLongestUndeclaredEpisode = std::int64_t{1} << 30;
 
 // 0 for a file that is missing or cannot be read.
 std::int64_t LengthOf(const fs::path& file) {
@@ -27,8 +31,10 @@ std::int64_t LengthOf(const fs::path& file) {
 bool SameDigest(std::string_view a, std::string_view b) { return utf8::ToLower(a) == utf8::ToLower(b); }
 
 std::optional<CinemaVideoCache::CacheMeta> ReadMeta(const fs::path& file) try {
-  const Json meta = Json::parse(platform::ReadFile(file).value_or(""));
-  return {{meta.value("id", ""), meta.value("url", ""), meta.value("hash", ""), meta.value("sizeBytes", int64_t{0})}};
+  const std::optional<Json> meta = platform::ReadOutsideJson<Json>(platform::ReadFile(file).value_or(""));
+  if (!meta) return std::nullopt;
+  const std::int64_t size = platform::IntegerIn(meta->value("sizeBytes", Json(0)), 0, INT64_MAX).value_or(0);
+  return {{meta->value("id", ""), meta->value("url", ""), meta->value("hash", ""), size}};
 } catch (const Json::exception&) {
   return std::nullopt;
 }
@@ -75,7 +81,10 @@ Task<CinemaVideoCache::Problem> CinemaVideoCache::Download(VideoInfo video, std:
   Forget(id);
 
   log::Info("[Cine] Descargando: {}", video.url);
-  const std::unique_ptr<platform::HttpTransfer> request = device->http.Send({.url = video.url, .file = temporary});
+  // A server that sends more than the catalogue says is cut off there, before it can fill the disk.
+  const std::int64_t most = video.sizeBytes > 0 ? video.sizeBytes : kLongestUndeclaredEpisode;
+  const std::unique_ptr<platform::HttpTransfer> request =
+      device->http.Send({.url = video.url, .file = temporary, .maxBytes = most});
   while (!request->IsDone()) {
     if (onProgress) onProgress(GetDownloadProgress01(request.get(), video.sizeBytes));
     co_await NextFrame();
@@ -86,23 +95,26 @@ Task<CinemaVideoCache::Problem> CinemaVideoCache::Download(VideoInfo video, std:
     log::Error("[Cine] Error descargando {} — HTTP {}: {}", video.url, response.status, response.error);
     problem = "Error descargando video: " + response.error;
   }
-  if (!problem) problem = CheckDownload(video, temporary);
+  if (!problem) problem = co_await CheckDownload(video, temporary);
   if (!problem) problem = Store(video, id, temporary);
   DeleteIfExists(temporary);
   co_return problem;
 }
 
-CinemaVideoCache::Problem CinemaVideoCache::CheckDownload(const VideoInfo& video, const Path& file) {
+Task<CinemaVideoCache::Problem> CinemaVideoCache::CheckDownload(VideoInfo video, Path file) {
   std::error_code error;
-  if (!fs::exists(file, error)) return "La descarga no generó archivo temporal";
+  if (!fs::exists(file, error)) co_return "La descarga no generó archivo temporal";
   const auto length = static_cast<std::int64_t>(fs::file_size(file, error));
-  if (error) return "No se pudo leer el archivo descargado: " + error.message();
-  if (length == 0) return "Archivo descargado vacío";
+  if (error) co_return "No se pudo leer el archivo descargado: " + error.message();
+  if (length == 0) co_return "Archivo descargado vacío";
   if (video.sizeBytes > 0 && length != video.sizeBytes) {
-    return fmt::format("Tamaño inesperado ({} != {})", length, video.sizeBytes);
+    co_return fmt::format("Tamaño inesperado ({} != {})", length, video.sizeBytes);
   }
-  if (!video.hash.empty() && !SameDigest(ComputeSha256(file), video.hash)) return "Hash del video no coincide";
-  return std::nullopt;
+  if (video.hash.empty()) co_return std::nullopt;
+  // An episode can be a gigabyte: reading it through would stop the frames for seconds.
+  const std::string digest = co_await OffThread<std::string>([file] { return ComputeSha256(file); });
+  if (!SameDigest(digest, video.hash)) co_return "Hash del video no coincide";
+  co_return std::nullopt;
 }
 
 CinemaVideoCache::Problem CinemaVideoCache::Store(const VideoInfo& video, const std::string& id, const Path& file) {

@@ -58,7 +58,7 @@ class CinemaVideoCache {
   // These answer what went wrong, or nothing.
   using Problem = std::optional<std::string>;
   static Task<Problem> Download(VideoInfo video, std::string id, std::function<void(float)> onProgress);
-  static Problem CheckDownload(const VideoInfo& video, const Path& file);
+  static Task<Problem> CheckDownload(VideoInfo video, Path file);
   static Problem Store(const VideoInfo& video, const std::string& id, const Path& file);
   static void Forget(const std::string& id);
 

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/outside_json.h"
 #include "platform/settings.h"
 #include "services/config/qv_remote_config_manager.h"
 
@@ -59,14 +60,25 @@ T MemberOf(const Json& object, const char* name) {
   return member.is_null() ? T() : member.get<T>();
 }
 
+// Throws on anything but a whole number that fits.
+std::int64_t SizeOf(const Json& entry) {
+  const Json member = entry.value("sizeBytes", Json());
+  if (member.is_null()) return 0;
+  const std::optional<std::int64_t> size = platform::IntegerIn(member, INT64_MIN, INT64_MAX);
+  if (!size) throw std::out_of_range("sizeBytes " + member.dump() + " is not a whole number of bytes");
+  return *size;
+}
+
 VideosInfo ParseCatalogue(const std::string& text) {
+  const std::optional<Json> root = platform::ReadOutsideJson(text);
+  if (!root) throw std::invalid_argument("the catalogue is not JSON, or nests too deep");
   VideosInfo catalogue;
-  for (const Json& entry : MemberOf<Json::array_t>(Json::parse(text), "listVideos")) {
+  for (const Json& entry : MemberOf<Json::array_t>(*root, "listVideos")) {
     catalogue.listVideos.push_back({.id = MemberOf<std::string>(entry, "id"),
                                     .name = MemberOf<std::string>(entry, "name"),
                                     .url = MemberOf<std::string>(entry, "url"),
                                     .hash = MemberOf<std::string>(entry, "hash"),
-                                    .sizeBytes = MemberOf<std::int64_t>(entry, "sizeBytes")});
+                                    .sizeBytes = SizeOf(entry)});
   }
   return catalogue;
 }
@@ -115,7 +127,8 @@ void GameDataManager::LoadVideoListFromRemoteConfig() {
   const std::string key = GetRemoteConfigKeyForLanguage(name, code);
   const std::string text = Config::Instance().GetString(key);
 
-  // The embedded episode prunes nothing: the child's downloads outlast a bad day of the server's.
+  // Only the server's own catalogue prunes. The embedded episode and the packaged catalogues stand in for it when it
+  // cannot be had, and a child's downloads outlast a bad day of the server's.
   if (text.empty()) {
     log::Warn("[Cine RC] Sin valor para '{}'. Usando fallback embebido.", key);
     LoadFallbackData(name, code);
@@ -123,7 +136,7 @@ void GameDataManager::LoadVideoListFromRemoteConfig() {
   }
   try {
     videosInfo = ParseCatalogue(text);
-    CleanupCinemaCacheAgainstCatalog();
+    if (Config::Instance().IsFromServer(key)) CleanupCinemaCacheAgainstCatalog();
     LogLoadedCatalog(Config::Instance().GetValueSource(key), key);
   } catch (const std::exception& failure) {
     log::Error("[Cine RC] Error parseando Remote Config: {}", failure.what());

@@ -2,6 +2,7 @@
 
 #include "app/data/game_info_manager.h"
 #include "app/sound/sound_manager.h"
+#include "core/enum_names.h"
 #include "core/events/events_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -9,6 +10,7 @@
 #include "home/directors/game_director.h"
 #include "home/needs/baby_stats_controller.h"
 #include "minigames/panel_pop_ups_game.h"
+#include "platform/log.h"
 #include "services/analytics/analytics_events.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/persistent_data_object.h"
@@ -42,6 +44,11 @@ void MinigamePanel::WhenDestroyed() {
 }
 
 void MinigamePanel::Setup() {
+  // The host's house shows the fun that the game gave, so the host must be the doll whose game it is.
+  if (const auto* host = GameInfoManager::Instance()->GetBaby(traits.host);
+      !host || host->miniGame != traits.minigame) {
+    log::Fault("{} is not the host of the game {} in the game data", ToString(traits.host), ToString(traits.minigame));
+  }
   if (traits.music) SoundManager::instance->PlayMusicOverwrite(*traits.music, true, SoundManager::kMusicVolume);
   ShowPanelInitGame();
 }

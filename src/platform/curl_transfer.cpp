@@ -12,8 +12,7 @@ constexpr long kConnectSeconds = 15;
 constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 8;
 constexpr int kPollMs = 1000;
-constexpr size_t kMaxBytesInMemory = 32 << 20;
-constexpr int kFirstErrorStatus = 400;
+constexpr long kFirstSuccess = 200, kLastSuccess = 299;
 
 }  // namespace
 
@@ -34,6 +33,7 @@ class CurlTransfer::Session {
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeout * 1000.0)));
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     Set(CURLOPT_WRITEFUNCTION, &Session::OnData);
     Set(CURLOPT_WRITEDATA, this);
     if (request.body) {
@@ -104,9 +104,11 @@ void CurlTransfer::Run(const std::stop_token& stop) {
   if (file_) {
     Session session(*this);
     const CURLcode result = session.Perform(stop);
-    response_.status = static_cast<int>(session.Get<long>(CURLINFO_RESPONSE_CODE));
-    if (response_.status >= kFirstErrorStatus) response_.error = "HTTP " + std::to_string(response_.status);
+    const long status = session.Get<long>(CURLINFO_RESPONSE_CODE);
+    response_.status = static_cast<int>(status);
+    if (status < kFirstSuccess || status > kLastSuccess) response_.error = "HTTP " + std::to_string(status);
     if (result != CURLE_OK) response_.error = curl_easy_strerror(result);
+    if (tooLong_) response_.error = "longer than " + std::to_string(request_.maxBytes) + " bytes";
   }
   if (!toFile) return;
 
@@ -117,10 +119,14 @@ void CurlTransfer::Run(const std::stop_token& stop) {
 }
 
 bool CurlTransfer::Receive(std::string_view bytes) {
+  if (received_ + std::ssize(bytes) > request_.maxBytes) {
+    tooLong_ = true;
+    return false;
+  }
   received_ += std::ssize(bytes);
   if (file_.is_open()) return file_.write(bytes.data(), std::ssize(bytes)).good();
   response_.body += bytes;
-  return response_.body.size() <= kMaxBytesInMemory;
+  return true;
 }
 
 }  // namespace bawl::platform

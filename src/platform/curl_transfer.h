@@ -29,6 +29,7 @@ class CurlTransfer final : public HttpTransfer {
   std::ofstream file_;
   std::atomic<std::int64_t> received_ = 0;
   std::atomic<std::int64_t> total_ = 0;
+  bool tooLong_ = false;  // The worker's.
   std::atomic<bool> done_ = false;
   std::jthread worker_;  // Last, so that it is stopped before what it uses goes.
 };

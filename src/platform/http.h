@@ -18,13 +18,20 @@ struct HttpRequest {
   std::filesystem::path file{};
   // For the whole transfer, in seconds. With 0 it fails only when the connection stalls.
   double timeout = 0.0;
+  // The longest answer taken, in bytes. One that announces more is refused before its body, and one that sends more
+  // is cut off as soon as it does, so a server cannot fill the memory or the disk.
+  std::int64_t maxBytes = kLongestByDefault;
+
+  // Far more than any list, picture or set of values that the game reads.
+  static constexpr std::int64_t kLongestByDefault = 32 << 20;
 };
 
 struct HttpResponse {
   // 0 when no server answered.
   int status = 0;
   std::string body{};
-  // Empty exactly when the whole answer arrived with a status below 400.
+  // Empty exactly when the whole answer arrived, within `maxBytes`, with a status of 2xx. A redirect that was not
+  // followed, "not modified" and the like have delivered nothing, and so are failures.
   std::string error{};
 
   bool ok() const { return error.empty(); }

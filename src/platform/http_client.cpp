@@ -35,6 +35,7 @@ std::unique_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
   }
 
   HttpResponse response = AnswerFromBundle(request);
+  if (std::ssize(response.body) > request.maxBytes) response = {.status = response.status, .error = "too long"};
   const auto size = static_cast<std::int64_t>(response.body.size());
   if (response.ok() && !request.file.empty() && !WriteFile(request.file, std::exchange(response.body, {}))) {
     response.error = "Cannot write " + request.file.string();

@@ -44,7 +44,10 @@ class CatalogueTest : public EngineTest {
   // As a new run would load it, when the server's catalogue is this text.
   const VideosInfo& Load(const std::string& remoteCatalogue) {
     config = nlohmann::json{{"videos_data_en", remoteCatalogue}}.dump();
-    device.settings.Set("remoteConfigAddress", server.Address("/config"));
+    return LoadFrom(server.Address("/config"));
+  }
+  const VideosInfo& LoadFrom(const std::string& remoteConfigAddress) {
+    device.settings.Set("remoteConfigAddress", remoteConfigAddress);
     Restart();
     auto& manager = Place<GameDataManager>();
     Finish(manager.LoadGameInfo());
@@ -92,6 +95,8 @@ TEST_F(CatalogueTest, ACopyIsKeptUntilTheCatalogueDescribesAnother) {
 TEST_F(CatalogueTest, AFailedDownloadSaysWhyAndLeavesNothing) {
   const std::pair<Video, const char*> cases[]{
       {{.url = server.Address("/film"), .sizeBytes = 7}, "Tamaño inesperado (6 != 7)"},
+      {{.url = server.Address("/film"), .sizeBytes = 5}, "Error descargando video: "},
+      {{.url = server.Address("/endless"), .sizeBytes = 1000}, "Error descargando video: "},
       {{.url = server.Address("/film"), .hash = platform::Sha256Hex("another")}, "Hash del video no coincide"},
       {{.url = server.Address("/empty")}, "Archivo descargado vacío"},
       {{.url = server.Address("/cut")}, "Error descargando video: "},
@@ -106,8 +111,13 @@ TEST_F(CatalogueTest, AFailedDownloadSaysWhyAndLeavesNothing) {
 
 TEST_F(CatalogueTest, OnlyACatalogueThatParsesPrunesTheCache) {
   for (const char* id : {"kept", "dropped"}) Get({.id = id, .url = server.Address("/film")});
-  for (const char* unusable : {"", "not JSON", "[]", R"({"listVideos": [{"id": 4}]})"}) {
-    EXPECT_EQ(Load(unusable).listVideos.at(0).name, "[Fallback] [EN] Episode 1x01 - Zonkwell") << unusable;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& unusable :
+       {std::string(), std::string("not JSON"), std::string("[]"), std::string(R"({"listVideos": [{"id": 4}]})"),
+        R"({"listVideos": )" + deep + "}", std::string(R"({"listVideos": [{"id": "kept", "sizeBytes": 1e308}]})"),
+        std::string(R"({"listVideos": [{"id": "kept", "sizeBytes": 9223372036854775808}]})")}) {
+    EXPECT_EQ(Load(unusable).listVideos.at(0).name, "[Fallback] [EN] Episode 1x01 - Zonkwell")
+        << unusable.substr(0, 60);
     EXPECT_TRUE(Cache::IsCached("dropped"));
   }
   EXPECT_EQ(Load(R"({"listVideos": [{"id": "kept", "sizeBytes": 5000000000, "new": 1}]})").listVideos.at(0).sizeBytes,
@@ -116,6 +126,16 @@ TEST_F(CatalogueTest, OnlyACatalogueThatParsesPrunesTheCache) {
   EXPECT_FALSE(fs::exists(Cache::GetVideoPath("dropped")));
   EXPECT_TRUE(Load("{}").listVideos.empty());
   EXPECT_TRUE(fs::is_empty(Cache::GetCacheDirectory()));
+}
+
+TEST_F(CatalogueTest, ThePackagedCatalogueStandsInForAServerThatFailsAndPrunesNothing) {
+  Get({.id = "mine", .url = server.Address("/film")});
+  config = R"({"videos_data_en": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string& address :
+       {std::string(server.kRefusing), server.Address("/500"), server.Address("/config")}) {
+    EXPECT_EQ(LoadFrom(address).listVideos.size(), 3u) << address;
+    EXPECT_TRUE(Cache::IsCached("mine")) << address;
+  }
 }
 
 TEST_F(CatalogueTest, TheLanguageIsKnownByItsCodeOrItsName) {

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/temporary_folder.h"
+#include "tests/support/loopback_server.h"
 
 namespace bawl::platform {
 namespace {
@@ -22,6 +23,8 @@ class HttpClientTest : public testing::Test {
     WriteFile(folder.path() / "secret.txt", "secret");
     server.Get("/film", [this](const Request&, Response& out) { out.set_content(film, "video/mp4"); });
     server.Get("/go", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
+    server.Get(R"(/status/(\d+))", [](const Request& in, Response& out) { out.status = std::stoi(in.matches[1]); });
+    server.Get("/endless", [](const Request&, Response& out) { LoopbackServer::Endless(out); });
     server.Post("/moved", [](const Request&, Response& out) { out.set_redirect("/echo"); });
     server.Post("/echo", [](const Request& in, Response& out) {
       out.set_content(in.get_header_value("Content-Type") + " " + in.body, "text/plain");
@@ -77,6 +80,24 @@ TEST_F(HttpClientTest, AFailedDownloadSaysSoAndLeavesNoFile) {
   EXPECT_EQ(Fetch({.url = base + "/missing"}).status, 404);
   EXPECT_FALSE(Fetch({.url = base + "/stall", .timeout = 0.05}).ok());
   EXPECT_FALSE(Fetch({.url = base + "/film", .file = folder.path() / "no/such/folder"}).ok());
+}
+
+TEST_F(HttpClientTest, OnlyA2xxWithinTheLengthAllowedIsSuccess) {
+  for (const int status : {300, 302, 304})
+    EXPECT_FALSE(Fetch({.url = base + "/status/" + std::to_string(status)}).ok()) << status;
+  EXPECT_TRUE(Fetch({.url = base + "/status/204"}).ok());
+
+  const auto size = std::ssize(film);
+  EXPECT_TRUE(Fetch({.url = base + "/film", .file = download, .maxBytes = size}).ok());
+  for (const std::filesystem::path& file : {download, std::filesystem::path()}) {
+    for (const auto& [url, most] : {std::pair(base + "/film", size - 1), std::pair(base + "/endless", size)}) {
+      const auto transfer = http.Send({.url = url, .file = file, .maxBytes = most});
+      EXPECT_FALSE(transfer->Wait().ok()) << url;
+      EXPECT_LE(transfer->Progress().received, most) << url;
+      EXPECT_FALSE(std::filesystem::exists(download)) << url;
+    }
+  }
+  EXPECT_FALSE(Fetch({.url = "bundle:data/hello.txt", .maxBytes = 4}).ok());
 }
 
 TEST_F(HttpClientTest, DroppingATransferCancelsIt) {

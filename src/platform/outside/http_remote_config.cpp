@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/outside_json.h"
 #include "platform/settings.h"
 
 namespace bawl::platform {
@@ -11,8 +12,6 @@ using Json = nlohmann::ordered_json;
 
 // The splash screen waits for the fetch.
 constexpr double kFetchSeconds = 5;
-// Writing a value back as text recurses, so a server must not be able to nest without end.
-constexpr int kMaxDepth = 32;
 
 }  // namespace
 
@@ -26,11 +25,10 @@ std::optional<std::string> HttpRemoteConfig::FetchError() {
   const HttpResponse& response = fetch_->Wait();
   if (!response.ok()) return response.error;
 
-  const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
-  const Json answer = Json::parse(response.body, shallow, false);
-  if (!answer.is_object()) return "the answer is not a JSON object";
+  const std::optional<Json> answer = ReadOutsideJson<Json>(response.body);
+  if (!answer || !answer->is_object()) return "the answer is not a JSON object";
   fetched_.clear();
-  for (const auto& [key, value] : answer.items()) {
+  for (const auto& [key, value] : answer->items()) {
     if (!value.is_null()) fetched_[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
   return "";

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "scenes/minigames/cake/cake_scene.h"
 #include "scenes/minigames/garden/garden_scene.h"
+#include "scenes/minigames/jewels/jewels_scene.h"
+#include "scenes/minigames/mermaid/mermaid_scene.h"
 
 namespace bawl {
 
@@ -12,6 +14,8 @@ void DefineMinigames(Scenes& scenes) {
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Garden), garden::GardenScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Mermaid), mermaid::MermaidScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Jewells), jewels::JewelsScene);
 }
 
 }  // namespace bawl

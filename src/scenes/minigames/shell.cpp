@@ -1,5 +1,6 @@
 #include "scenes/minigames/shell.h"
 
+#include "app/data/game_info_manager.h"
 #include "core/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_blender.h"
@@ -64,11 +65,25 @@ void FinishPopup(Popups& popups, Node& popup) {
   Choice(popups, window, "Hide", "icon_down", Tint::Blue, At(kBottomCenter, {0, -8}, 150), &Popups::OnHideFinishGame);
 }
 
-void ExitPopup(Popups& popups, Node& popup, const std::string& picture) {
+// The island that the host lives on, which leaving leads back towards.
+std::string IslandPicture(Structs::MiniGames minigame) {
+  const GameInfoManager& info = *GameInfoManager::Instance();
+  const BabyData* host = info.GetBaby(minigame);
+  switch (host ? info.GetWorldByBaby(host->babyName) : Structs::Worlds::WorldParvenne) {
+    case Structs::Worlds::OrbelWorld:
+      return "map_snow";
+    case Structs::Worlds::WenlooWorld:
+      return "map_tropical";
+    default:
+      return "map_meadow";
+  }
+}
+
+void ExitPopup(Popups& popups, Node& popup, Structs::MiniGames minigame, const std::string& picture) {
   Node& window = Dialog(popup, {1000, 700}, "MinigameLeave");
   // Each picture rocks over its button, and answers as it does.
-  OnClick(Alive(PictureButton(window, "Island", "map_meadow", At({-200, 90}, {330, 270})), {.rock = 3}), popups,
-          &Popups::OnClickExitGame);
+  OnClick(Alive(PictureButton(window, "Island", IslandPicture(minigame), At({-200, 90}, {330, 270})), {.rock = 3}),
+          popups, &Popups::OnClickExitGame);
   OnClick(Alive(PictureButton(window, "Game", picture, At({200, 90}, 270)), {.rock = 3, .phase = 0.5f}), popups,
           &Popups::OnHideExitGame);
   Choice(popups, window, "Leave", "icon_back", Tint::Red, At({-200, -160}, 220), &Popups::OnClickExitGame);
@@ -130,7 +145,7 @@ void SharedPopups(Node& screen, Structs::MiniGames minigame) {
   };
   StartPopup(popups, popup(popups.panelInitGame, "StartPopup"), picture);
   FinishPopup(popups, popup(popups.panelFinishGame, "FinishPopup"));
-  ExitPopup(popups, popup(popups.panelExitGame, "ExitPopup"), picture);
+  ExitPopup(popups, popup(popups.panelExitGame, "ExitPopup"), minigame, picture);
   PetPopup(popups, popup(popups.panelInitVet, "PetPopup"));
   MicrophonePopup(popups, popup(popups.panelMicrophone, "MicrophonePopup"));
 }

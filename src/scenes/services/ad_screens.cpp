@@ -51,8 +51,11 @@ void DollCard(Node& root) {
 void MoreAppsBanner(Node& root) {
   auto& moreApps = UiRect::Of(root).Place(Fill()).node().Add<MoreAppsButton>();
   moreApps._bannerObject = Group(root, "Banner");
-  Node& window = Dialog(*moreApps._bannerObject, {1400, 880}, "MoreAppsTitle");
-  FlexibleUIButton& link = PictureButton(window, "Link", "", Fill({84, 90, 84, 136}));
+  const Vec2 windowSize{1400, 880};
+  const Padding aroundPicture{84, 90, 84, 136};
+  moreApps.bannerPlace = glm::round(windowSize - aroundPicture.Total());
+  Node& window = Dialog(*moreApps._bannerObject, windowSize, "MoreAppsTitle");
+  FlexibleUIButton& link = PictureButton(window, "Link", "", Fill(aroundPicture));
   moreApps.bannerImage = link.node().Require<UiImage>();
   moreApps.bannerImage->preserveAspect = true;
   OnClick(link, moreApps, &MoreAppsButton::OpenLink);

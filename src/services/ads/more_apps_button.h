@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math.h"
 #include "engine/scene/component.h"
 
 namespace bawl {
@@ -29,6 +30,8 @@ class MoreAppsButton : public Component {
   std::string _uriPopup;
   Ref<Node> _bannerObject;
   Ref<UiImage> bannerImage;
+  // The largest the picture is shown, in canvas units: it is kept no larger than that needs.
+  IVec2 bannerPlace{1232, 654};
   Event<> onClosed;
 
   bool IsCrossPromotionReady() const { return !_appsPanel.empty(); }
@@ -39,7 +42,8 @@ class MoreAppsButton : public Component {
   std::string GetUserLanguage() const;
   // A failure is only logged.
   void SaveImage(const std::string& id, std::string_view imageBytes) const;
-  // Tries again until the list arrives. A mistake in it ends the reading, and keeps the apps before it.
+  // Tries again until the list arrives, each time after a longer wait. A mistake in it, or a picture that would take
+  // more memory than banners are given, ends the reading, and keeps the apps before it.
   Routine LoadAppsPanel();
 
  private:
@@ -49,12 +53,14 @@ class MoreAppsButton : public Component {
   void ListenForKey();
   Task<std::string> DownloadList();
   Task<std::shared_ptr<Texture>> LoadBanner(PanelApp app);
+  Task<std::shared_ptr<Texture>> DecodeBanner(std::string bytes);
   std::filesystem::path CacheFile(const std::string& id) const;
 
   std::shared_ptr<PanelApp> _bannerApp;  // The next to be shown.
   std::shared_ptr<PanelApp> shownApp;
   std::vector<std::shared_ptr<PanelApp>> _appsPanel;
   std::filesystem::path _folder;
+  std::int64_t pixelsKept = 0;  // By the banners of `_appsPanel`.
 };
 
 }  // namespace bawl

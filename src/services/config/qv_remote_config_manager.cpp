@@ -16,11 +16,13 @@ constexpr float kReadinessStep = 0.1f;
 constexpr const char* kDefaultSecondsBetweenAds = "30";
 constexpr std::string_view kWordsForTrue[] = {"1", "true", "t", "yes", "y", "on"};
 
+// Nothing unless the whole text is one finite number that the type can hold.
 template <class Number>
-Number ReadNumber(std::string_view text) {
+std::optional<Number> ReadNumber(std::string_view text) {
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(number) ? number : Number{};
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -61,11 +63,12 @@ Task<> QVRemoteConfigManager::InitializeRemoteConfig(std::string videosDataEsVal
     log::Error("Remote Config no está inicializado; se usan solo defaults locales en memoria.");
     co_return;
   }
-  remoteConfig->SetDefaults({{kVideosDataEs, std::move(videosDataEsValue)},
-                             {kVideosDataEn, std::move(videosDataEnValue)},
-                             {kVideosDataPt, std::move(videosDataPtValue)},
-                             {kIsCinemaActive, "false"},
-                             {kMinTimeBetweenAds, kDefaultSecondsBetweenAds}});
+  registered = {{kVideosDataEs, std::move(videosDataEsValue)},
+                {kVideosDataEn, std::move(videosDataEnValue)},
+                {kVideosDataPt, std::move(videosDataPtValue)},
+                {kIsCinemaActive, "false"},
+                {kMinTimeBetweenAds, kDefaultSecondsBetweenAds}};
+  remoteConfig->SetDefaults(registered);
   co_await FetchRemoteConfigAsync();
 }
 
@@ -107,6 +110,7 @@ Task<> QVRemoteConfigManager::SetDefaultsAsync(Client::Values defaults) {
     co_return;
   }
   remoteConfig->SetDefaults(defaults);
+  registered = defaults;
   log::Info("Valores por defecto configurados: {0} parámetros", defaults.size());
 }
 
@@ -114,14 +118,25 @@ std::string QVRemoteConfigManager::GetString(std::string_view key) const {
   return remoteConfig ? remoteConfig->Get(key).text : "";
 }
 
-int64_t QVRemoteConfigManager::GetLong(std::string_view key) const { return ReadNumber<int64_t>(GetString(key)); }
+template <class Number>
+Number QVRemoteConfigManager::GetNumber(std::string_view key) const {
+  if (const std::optional<Number> number = ReadNumber<Number>(GetString(key))) return *number;
+  const auto fallback = registered.find(key);
+  return fallback == registered.end() ? Number{} : ReadNumber<Number>(fallback->second).value_or(Number{});
+}
 
-double QVRemoteConfigManager::GetDouble(std::string_view key) const { return ReadNumber<double>(GetString(key)); }
+int64_t QVRemoteConfigManager::GetLong(std::string_view key) const { return GetNumber<int64_t>(key); }
+
+double QVRemoteConfigManager::GetDouble(std::string_view key) const { return GetNumber<double>(key); }
 
 bool QVRemoteConfigManager::GetBool(std::string_view key) const {
   std::string text = GetString(key);
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return std::ranges::count(kWordsForTrue, text) > 0;
+}
+
+bool QVRemoteConfigManager::IsFromServer(std::string_view key) const {
+  return remoteConfig && remoteConfig->Get(key).source == Client::Source::RemoteValue;
 }
 
 std::string QVRemoteConfigManager::GetValueSource(std::string_view key) const {

@@ -41,22 +41,28 @@ class QVRemoteConfigManager {
   Task<bool> FetchRemoteConfigAsync();
   Task<> SetDefaultsAsync(Client::Values defaults);
 
-  // A value that is not of the type asked for reads as that type's empty value.
+  // A server's number that cannot be read, or is out of range, reads as the default registered for its key; a key
+  // with neither reads as the type's empty value.
   std::string GetString(std::string_view key) const;
   int64_t GetLong(std::string_view key) const;
   double GetDouble(std::string_view key) const;
   bool GetBool(std::string_view key) const;
   // "StaticValue", "RemoteValue", "DefaultValue" or "Unavailable".
   std::string GetValueSource(std::string_view key) const;
+  // Whether the key's value is the server's own, rather than a default that stands in for it.
+  bool IsFromServer(std::string_view key) const;
 
  private:
   void CheckDependencies();
+  template <class Number>
+  Number GetNumber(std::string_view key) const;
 
   static RunState<QVRemoteConfigManager> instance;
 
   std::unique_ptr<Client> app;
   Client* remoteConfig = nullptr;  // `app`, once it is ready.
   bool checked = false;
+  Client::Values registered;  // The defaults, as the client was given them.
 };
 
 }  // namespace bawl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/routine/task.h"
@@ -13,6 +14,23 @@ inline Task<platform::HttpResponse> Fetch(platform::Http& http, platform::HttpRe
   co_await Until([&transfer] { return transfer->IsDone(); });
   co_return transfer->Wait();
 }
+
+// The waits between tries at a server that keeps failing: the first, then each twice the one before, up to the longest.
+// A broken server is so asked less and less often, rather than at the same pace for as long as the game runs.
+class Backoff {
+ public:
+  Backoff(double first, double longest) : next_(first), longest_(longest) {}
+
+  // Seconds to wait before the next try.
+  double Next() {
+    const double wait = next_;
+    next_ = std::min(next_ * 2, longest_);
+    return wait;
+  }
+
+ private:
+  double next_, longest_;
+};
 
 // Whether an address that a server has sent may be followed: nothing that it names is on this device.
 inline bool IsWebAddress(std::string_view address) {

@@ -1,6 +1,8 @@
 #include "services/ads/more_apps_button.h"
 
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_image.h"
 #include "platform/files.h"
 #include "scenes/services/ad_screens.h"
 #include "services/ads/region.h"
@@ -29,6 +31,7 @@ class MoreAppsTest : public EngineTest {
       out.set_content(list, "text/xml");
     });
     server.Get("/picture", [this](const auto&, auto& out) { ++downloads, out.set_content(picture, "image/png"); });
+    server.Get("/large", [this](const auto&, auto& out) { out.set_content(large, "image/png"); });
     server.Get("/to-file", [](const auto&, auto& out) { out.set_redirect("file:///etc/hostname"); });
     goodPicture = server.Address("/picture");
   }
@@ -40,19 +43,23 @@ class MoreAppsTest : public EngineTest {
   }
 
   // Loads a list, taps and closes every banner in it, and answers the links that were opened.
-  std::vector<std::string> Offered(const std::string& apps) {
+  std::vector<std::string> Offered(const std::string& apps, const std::function<void(const Texture&)>& look = {}) {
     list = "<moreapps>" + apps + "</moreapps>";
     auto& moreApps = stage->Assemble("MoreApps", ads::MoreAppsBanner).Require<MoreAppsButton>();
     RunFrames();
     moreApps.StopRoutines();  // Its own load is begun again, so that its end can be seen.
     moreApps._uriPopup = server.Address("/list");
     for (const Ref<Job> job = moreApps.StartRoutine(moreApps.LoadAppsPanel()); job;) RunFrames();
-    while (moreApps.IsCrossPromotionReady()) moreApps.ShowBanner(), moreApps.OpenLink(), moreApps.CloseBanner();
+    while (moreApps.IsCrossPromotionReady()) {
+      moreApps.ShowBanner(), moreApps.OpenLink();
+      if (look) look(*moreApps.bannerImage->sprite()->texture);
+      moreApps.CloseBanner();
+    }
     return std::exchange(device.device.openedAddresses, {});
   }
 
   const std::string picture = Image(4, 4).EncodePng();
-  std::string list, goodPicture;
+  std::string list, goodPicture, large;
   std::atomic<int> failures = 0, listRequests = 0, downloads = 0;
   LoopbackServer server;
 };
@@ -63,6 +70,45 @@ TEST_F(MoreAppsTest, KeepsActiveAppsOfThisRegionAndShowsTheLastFirst) {
                       App("off", goodPicture, "", "True") + App("here", goodPicture, "country='en'", "true")),
               ElementsAre("https://here.example", "https://all.example"));
   EXPECT_GT(device.clock.Seconds(), 20);
+}
+
+TEST_F(MoreAppsTest, AListThatCannotBeHadIsAskedForLessAndLessOften) {
+  failures = 1000;
+  auto& moreApps = stage->Assemble("MoreApps", ads::MoreAppsBanner).Require<MoreAppsButton>();
+  RunFrames();
+  moreApps.StopRoutines();
+  moreApps._uriPopup = server.Address("/list");
+  moreApps.StartRoutine(moreApps.LoadAppsPanel());
+  // Tries at 0, 10, 30, 70, 150 and 310 s; the next is at 630 s. The network keeps real time, which the frames here
+  // would far outrun: slowed, they let a request take a fraction of a second of game time, as in the game.
+  for (int frame = 0; frame < 400 / kFrame; ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  EXPECT_EQ(listRequests, 6);
+}
+
+// A banner is decoded only up to 2048 × 2048 pixels, kept no larger than its place shows it, and all of them together
+// within 16 M pixels.
+TEST_F(MoreAppsTest, ABannerTakesOnlyTheMemoryItsPlaceNeeds) {
+  const std::tuple<IVec2, int, IVec2> cases[]{{{2400, 2400}, 1, {}},
+                                              {{1600, 1600}, 2, {800, 800}},
+                                              {{2464, 600}, 2, {1232, 300}},
+                                              {{1200, 640}, 23, {1200, 640}}};
+  for (const auto& [size, apps, kept] : cases) {
+    SCOPED_TRACE(size.x);
+    large = Image(size.x, size.y, Color(0.2f, 0.5f, 0.9f, 1)).EncodePng();
+    std::string listed = App("first", goodPicture);
+    for (int i = 0; i < apps; ++i)
+      listed += App("large" + std::to_string(size.x) + "_" + std::to_string(i), server.Address("/large"));
+    int shown = 0;
+    Offered(listed, [&](const Texture& banner) {
+      if (banner.width() == 4) return;
+      ++shown;
+      EXPECT_EQ(banner.size(), kept);
+    });
+    EXPECT_EQ(shown, kept == IVec2() ? 0 : std::min(apps, 21));
+  }
 }
 
 TEST_F(MoreAppsTest, ABannerIsDownloadedOnlyWhileTheCacheHasNoGoodOne) {

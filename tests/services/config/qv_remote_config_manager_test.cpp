@@ -42,6 +42,18 @@ TEST_F(RemoteConfigTest, AServersValuesOverrideTheDefaults) {
   EXPECT_EQ(config().GetLong("videos_data_es"), 0);
 }
 
+TEST_F(RemoteConfigTest, AServersNumberThatCannotBeReadGivesWayToTheDefault) {
+  std::string answer;
+  server.Get("/config", [&answer](const auto&, auto& out) { out.set_content(answer, "application/json"); });
+  device.settings.Set("remoteConfigAddress", server.Address("/config"));
+  for (const char* unreadable : {R"("soon")", R"("1e999")", R"("nan")", R"("")", "[5]", "true"}) {
+    answer = fmt::format(R"({{"min_time_between_ads": {}}})", unreadable);
+    Initialize();
+    EXPECT_EQ(config().GetValueSource("min_time_between_ads"), "RemoteValue") << unreadable;
+    EXPECT_EQ(config().GetDouble("min_time_between_ads"), 30) << unreadable;
+  }
+}
+
 TEST_F(RemoteConfigTest, TheDefaultsStandWhenTheServerFails) {
   for (const std::string& address : {std::string(server.kRefusing), server.Address("/500"), server.Address("/cut"),
                                      server.Address("/garbage"), server.Address("/stall")}) {

@@ -138,7 +138,8 @@ TEST_F(ParentsTest, AFailedSendTakesTheLoadingPanelAwayAndClaimsNothing) {
   mainPanel().panelChildSelection->requestTimeout = 0.5;
   Play("wait 1\ntap 50%,45%");
   for (const std::string& address :
-       {std::string(server.kRefusing), server.Address("/500"), server.Address("/cut"), server.Address("/stall")}) {
+       {std::string(server.kRefusing), server.Address("/500"), server.Address("/cut"), server.Address("/stall"),
+        server.Address("/status/300"), server.Address("/status/302"), server.Address("/status/304")}) {
     SCOPED_TRACE(address);
     UseService(address);
     SendPoster();
