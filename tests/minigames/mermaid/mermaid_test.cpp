@@ -1,8 +1,8 @@
 // The mermaid's piano, entered from Ismerel's house and played by touch.
+#include "engine/ui/ui_image.h"
 #include "minigames/mermaid/mermaid_manager.h"
 #include "minigames/mermaid/note_element.h"
 #include "minigames/mermaid/panel_mermaid_game.h"
-#include "engine/ui/ui_image.h"
 #include "tests/app/menu/island_test.h"
 
 namespace bawl {
