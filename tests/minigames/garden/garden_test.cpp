@@ -47,6 +47,12 @@ struct GardenTest : IslandTest {
   }
 
   void Start() { Play("tap StartPopup/Start\nwait 1.5"); }
+  // Stands the flower on a spot of the bed that no other hides from the camera, whatever the pattern.
+  static Flower& InTheOpen(Flower& flower) {
+    flower.node().SetPosition(kOpen);
+    return flower;
+  }
+  static inline const Vec3 kOpen{0.4f, 0, 2.4f};
   // Rests a moment at the end, as a finger does before it lets go.
   void Drag(Vec2 from, Vec2 to, double seconds = 0.9) {
     Play("drag " + At(from) + " " + At(to) + " " + At(to) + " " + std::to_string(seconds));
@@ -170,24 +176,25 @@ TEST_F(GardenTest, AFlowerGoesOnlyIntoItsOwnBoxWhileThatStillWantsOne) {
 
   // Grey, or in another box, it is refused with a shake and flies back.
   for (const auto& [flower, into] : {std::pair(&grey, &tulips), {&tulip, &box(FlowerColors::ColorC)}}) {
-    const Vec3 home = flower->node().Position();
-    Drag(PixelOf(*flower), PixelOf(*into));
+    const Vec3 planted = flower->node().Position();
+    Drag(PixelOf(InTheOpen(*flower)), PixelOf(*into));
     EXPECT_FALSE(flower->saved);
     Play("wait 1.1");
-    EXPECT_LT(glm::distance(flower->node().Position(), home), 1e-3f);
+    EXPECT_LT(glm::distance(flower->node().Position(), kOpen), 1e-3f);
+    flower->node().SetPosition(planted);
   }
   EXPECT_EQ(tulips.amount(), wanted);
 
-  Drag(PixelOf(tulip), PixelOf(tulips));
+  Drag(PixelOf(InTheOpen(tulip)), PixelOf(tulips));
   EXPECT_TRUE(tulip.saved);
   EXPECT_EQ(tulips.amount(), wanted - 1);
   Play("wait 0.8");
   EXPECT_EQ(tulip.node().parent(), tulips.points[0].Get());
 
   // A full box takes no more, even of its own colour.
-  while (tulips.amount() > 0) Drag(PixelOf(Bloomed(FlowerColors::ColorA)), PixelOf(tulips));
+  while (tulips.amount() > 0) Drag(PixelOf(InTheOpen(Bloomed(FlowerColors::ColorA))), PixelOf(tulips));
   Flower& spare = Bloomed(FlowerColors::ColorA);
-  Drag(PixelOf(spare), PixelOf(tulips));
+  Drag(PixelOf(InTheOpen(spare)), PixelOf(tulips));
   EXPECT_FALSE(spare.saved);
   EXPECT_FALSE(tulips.circle->IsActive());
 }
@@ -196,7 +203,8 @@ TEST_F(GardenTest, AFlowerGoesOnlyIntoItsOwnBoxWhileThatStillWantsOne) {
 TEST_F(GardenTest, AFlowerLetGoOutsideTheBoxesStaysWhereItCanBeSeen) {
   Start();
   Flower& daisy = Bloomed(FlowerColors::ColorB);
-  const Vec3 inBed{-0.4f, 0, 2.9f};
+  const Vec3 open = kOpen, inBed{-0.4f, 0, 2.9f};
+  InTheOpen(daisy);
   Drag(PixelOf(daisy), Pixel(inBed));
   EXPECT_LT(glm::distance(daisy.node().Position(), inBed), 0.05f);
 
@@ -207,8 +215,10 @@ TEST_F(GardenTest, AFlowerLetGoOutsideTheBoxesStaysWhereItCanBeSeen) {
   // Over the sea at the top of the screen, and past its left edge.
   const Vec2 screen(engine().ScreenSize());
   for (const Vec2& far : {Vec2(screen.x / 2, screen.y - 5), Vec2(2, screen.y * 0.55f)}) {
+    InTheOpen(daisy);
     Drag(PixelOf(daisy), far);
     const Vec3 dropped = daisy.node().Position();
+    EXPECT_GT(glm::distance(dropped, open), 1);
     EXPECT_TRUE(garden().ground.Contains(dropped));
     const Vec2 seen = Pixel(dropped);
     EXPECT_TRUE(seen.x > 0 && seen.y > 0 && seen.x < screen.x && seen.y < screen.y);
