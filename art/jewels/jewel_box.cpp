@@ -16,15 +16,15 @@ constexpr Hex kVelvet = 0x7A3C8C, kDeepVelvet = 0x5C2A70;
 Outline ShapeOutline(int shape) {
   switch (shape) {
     case 0:
-      return Rounded({{-.04f, -.04f}, {.04f, -.04f}, {.04f, .04f}, {-.04f, .04f}}, 1);
+      return {{-.04f, -.04f}, {.04f, -.04f}, {.04f, .04f}, {-.04f, .04f}};
     case 2:
-      return Rounded({{0, .052f}, {.05f, -.035f}, {-.05f, -.035f}}, 1);
+      return {{0, .056f}, {.054f, -.036f}, {-.054f, -.036f}};
     case 3:
-      return Rounded({{-.058f, -.022f}, {.058f, -.022f}, {.058f, .022f}, {-.058f, .022f}}, 1);
+      return {{-.064f, -.021f}, {.064f, -.021f}, {.064f, .021f}, {-.064f, .021f}};
     case 4: {
       Outline pentagon;
-      for (int corner = 0; corner < 5; ++corner) pentagon.push_back(Clock(corner * 72.0f) * .048f);
-      return Rounded(pentagon, 1);
+      for (int corner = 0; corner < 5; ++corner) pentagon.push_back(Clock(corner * 72.0f) * .05f);
+      return pentagon;
     }
     case 5:
       return StarOutline(.055f, 5, .48f);
@@ -38,12 +38,11 @@ Shape Gem(int shape, Hex color) {
   const Finish sparkle = Glossy();
   Shape gem;
   if (shape == 1) {
-    Detail faceted(0.35f);
-    gem = Ball(.042f).At(0, .042f, 0);
+    gem = Ball(.044f).At(0, .044f, 0);
   } else {
-    gem = Slab(ShapeOutline(shape), .045f, .006f).Turn(90, 0, 0).At(0, .0225f, 0);
+    gem = Slab(ShapeOutline(shape), .045f, .003f).Turn(90, 0, 0).At(0, .0225f, 0);
   }
-  const Shape table = gem.Scale(.55f, 1, .55f).At(0, .012f, 0);
+  const Shape table = gem.Scale(.7f, .3f, .7f).At(0, .033f, 0);
   return (gem.Fade(Darker(color, .2f), Lighter(color, .3f)) + table.Paint(Lighter(color, .55f))).With(sparkle);
 }
 
@@ -54,16 +53,20 @@ Shape Recess(int shape) {
   return Slab(ShapeOutline(shape), .004f, 0).Scale(1.12f).Turn(90, 0, 0).Paint(kDeepVelvet).With(Matte());
 }
 
-// The golden rim that covers a ready recess. It is scaled along x to grow in.
+// The golden rim that covers a ready recess, with crisp corners so that the shapes are told apart at a glance. It is
+// scaled along x to grow in.
 Shape Rim(int shape) {
   Outline outline = shape == 1 ? Outline() : ShapeOutline(shape);
   if (shape == 1) {
     for (int step = 0; step < 24; ++step) outline.push_back(Clock(step * 15.0f) * .05f);
   }
-  Path path;
-  for (const Vec2& point : outline) path.push_back({point.x * 1.2f, 0, point.y * 1.2f});
-  path.push_back(path.front());
-  return Tube(path, .006f).Paint(kGold).With(Glossy());
+  constexpr float kThickness = .0055f;
+  Shape rim;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 from = outline[i] * 1.2f, to = outline[(i + 1) % outline.size()] * 1.2f;
+    rim += Rod({from.x, 0, from.y}, {to.x, 0, to.y}, kThickness) + Ball(kThickness).At(from.x, 0, from.y);
+  }
+  return rim.Paint(kGold).With(Glossy());
 }
 
 Piece JewelBox() {
@@ -115,16 +118,27 @@ Piece DressingTable() {
     shells += Ball(.04f).Scale(1, 1, .5f).Paint(i % 2 ? kPink : kCream).At(at.x, at.y, -.02f);
   }
   room.Add((frame + glass + shells).At(0, .6f, kWallZ - .05f));
-  // Things on the table: shells, a bottle of scent, a little vase of hibiscus, a comb.
+  // Things on the table: a bottle of scent and a little vase of hibiscus.
   const Shape vase = Lathe({{.05f, 0}, {.07f, .06f}, {.03f, .16f}, {.04f, .19f}}).Paint(kTeal).With(Glossy());
   const Shape hibiscus = Flower(.06f, kRose, kYellow, 5).Turn(-60, 0, 0).At(0, .22f, -.02f) +
                          Flower(.05f, kCoral, kYellow, 5).Turn(-50, 30, 0).At(.04f, .2f, .02f) +
                          Leaf(.12f, .05f).Paint(kLeaf).Turn(-30, 20, 40).At(-.03f, .19f, 0);
   const Shape scent = Lathe({{.045f, 0}, {.05f, .08f}, {.02f, .11f}}).Paint(kLilac).With(Glossy()) +
                       Ball(.028f).Paint(kPink).With(Glossy()).At(0, .13f, 0);
-  const Shape comb = Box({.16f, .012f, .04f}, .005f).Paint(kMint);
-  room.Add(vase.At(-.85f, 0, .35f) + hibiscus.At(-.85f, 0, .35f) + scent.At(.8f, 0, .4f) + comb.At(.6f, 0, -.3f) +
-           Crystals(kPink).Scale(.7f).At(-.7f, 0, -.2f) + Crystals(kSky).Scale(.6f).At(.95f, 0, .05f));
+  // A hand mirror, a powder puff and shells: nothing on the table looks like a gem but the gems.
+  const Shape handMirror =
+      (Cylinder(.07f, .014f).Paint(kLilac) + Disc(.058f).Paint(kIce).With(Glossy()).At(0, .0145f, 0) +
+       Rod({0, .007f, -.07f}, {0, .007f, -.19f}, .014f).Paint(kLilac))
+          .Turn(0, 35, 0);
+  const Shape puff = Dome(.07f, .04f).Paint(kBlush).With(Matte()) + Ball(.018f).Paint(kPink).At(0, .045f, 0);
+  Shape shell;
+  for (int rib = 0; rib < 7; ++rib) {
+    shell += Egg({.012f, .008f, .05f}).At(0, 0, .045f).Turn(0, -54 + rib * 18.0f, 0);
+  }
+  shell = shell.Fade(kCoral, Lighter(kCoral, .5f)).With(Glossy()).At(0, .006f, 0);
+  room.Add(vase.At(-.85f, 0, .35f) + hibiscus.At(-.85f, 0, .35f) + scent.At(.8f, 0, .4f) +
+           handMirror.At(.78f, 0, -.32f) + puff.At(-.78f, 0, -.28f) + shell.Turn(0, 20, 0).At(-.98f, 0, .02f) +
+           shell.Turn(0, -40, 0).At(1.02f, 0, .12f));
   room.Add(PottedPlant(1.4f).At(-1.7f, -.75f, .3f) + PalmTree().Scale(1.3f).At(1.9f, -.75f, .5f));
   return room;
 }

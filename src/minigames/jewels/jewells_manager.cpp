@@ -129,16 +129,21 @@ void JewellsManager::Pick() {
   _jewellVFX = nullptr;
 }
 
+// The gem slides at the height of the tray, under the finger: where the finger's ray meets that level, so that it
+// stays under the fingertip wherever the camera looks from.
 void JewellsManager::Drag() {
   const Ray ray = MainCamera().ScreenPointToRay(input().pointer().position);
-  const float reach = _hit->distance;
-  _jewell->node().SetPosition({ray.origin.x + reach * ray.direction.x, jewellContainers.front()->node().Position().y,
-                               ray.origin.z + reach * ray.direction.z});
+  const float trayHeight = jewellContainers.front()->node().Position().y;
+  const std::optional<float> reach = Plane::Through({0, trayHeight, 0}, kUp).Raycast(ray);
+  if (reach && *reach > 0) _jewell->node().SetPosition(ray.At(*reach));
 }
 
 void JewellsManager::Drop() {
   panelJewellsGame->interaction->SetActive(false);
   Jewell& jewell = *std::exchange(_jewell, nullptr);
+  // The gem has just been put under the lifting finger, which in a slow frame can be a long way from where the last
+  // fixed step saw it: the recesses look again before they are asked.
+  engine().physics().ReportTriggers();
   if (!CheckFill()) jewell.ResetPosition();
 }
 

@@ -130,14 +130,15 @@ PanelJewellsGame& AddPanel(JewellsManager& manager) {
 }  // namespace
 
 Routine JewelsScene(Node& scene) {
-  auto& manager = scene.Add<JewellsManager>();
+  // The manager goes where the finger picks a gem, so it has a node of its own.
+  auto& manager = scene.AddChild("JewelBox").Add<JewellsManager>();
   AddCamera(scene);
   PlaceModel(scene, "jewels/room").Add<StaticScenery>().cellSize = 2;
   co_await NextFrame();
 
   AddBox(manager, scene);
   AddGems(manager, scene);
-  AddOnlooker(scene, Structs::Babies::Wrenaby, {0.62f, 0, 0.32f}, 0.26f);
+  AddOnlooker(scene, Structs::Babies::Wrenaby, {0.6f, 0, 0.34f}, 0.23f);
   AddSuccessEffect(scene, {0, 0.25f, 0}, 0.15f);
   co_await NextFrame();
 

@@ -1,0 +1,68 @@
+// The jewel box, entered from Wrenaby's house and played by touch.
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "home/cameras/camera_manager.h"
+#include "minigames/jewels/jewell.h"
+#include "minigames/jewels/jewells_manager.h"
+#include "tests/app/menu/island_test.h"
+
+namespace bawl {
+namespace {
+
+struct JewelsTest : IslandTest {
+  JewelsTest() {
+    Play("tap PanelMain/PreviousWorld\nuntil scene 202-WenlooWorld\nuntil gone PanelVideo");
+    Play("include parts/settle-on-island.play\ntap Wrenaby/Enter\nuntil gone PanelLoading");
+    Play("tap PanelGame/Minigame\nuntil scene 403-GameJewells\nuntil touchable StartPopup/Start");
+  }
+
+  static JewellsManager& box() { return *JewellsManager::instance; }
+  static Vec3 GemAt(const char* name) {
+    for (const Ref<Jewell>& gem : box().jewells) {
+      if (gem->node().name == name) return gem->node().Position();
+    }
+    return Vec3(kInfinity);
+  }
+};
+
+TEST_F(JewelsTest, NoGemMovesUnderTheStartPopupOrThroughTheCloseButton) {
+  const Vec3 home = GemAt("GemStar");
+  Play("drag 30%,30% 50%,50% 0.5\ndrag 70%,20% 40%,60% 0.5");
+  Play("tap StartPopup/Start\nuntil jewelsCovered == 6");
+  // The shuffle has put every gem in its place by now.
+  const Vec3 shuffled = GemAt("GemStar");
+  // A stroke that begins on the exit popup's shade, right over the gem.
+  const Vec3 onScreen = CameraManager::instance->mainCamera->WorldToScreenPoint(shuffled);
+  Play("tap PanelJewellsGame/Back\nwait 0.5");
+  session.Stroke(Vec2(onScreen), Vec2(onScreen) + Vec2(0, 150), 0.5);
+  EXPECT_EQ(GemAt("GemStar"), shuffled);
+  Play("tap ExitPopup/Stay\nwait 0.5");
+  EXPECT_EQ(box().held(), nullptr);
+  EXPECT_NE(home, Vec3(kInfinity));
+  // The first pick, with no glow yet, is an ordinary one.
+  Play("drag GemStar SlotStar 0.6");
+  EXPECT_EQ(box().jewells.size(), 6u);
+  EXPECT_GT(glm::distance(GemAt("GemStar"), shuffled), 0.05f);
+}
+
+TEST_F(JewelsTest, TheGlowIsOnALooseGemThatFitsAndLeavingAtOnceAfterADropLeavesNothingBehind) {
+  Play("tap StartPopup/Start\nuntil jewelsCovered == 6");
+  for (const char* shape : {"Cube", "Sphere", "Triangle", "Rectangle", "Pentagon"}) {
+    Play(std::string("drag Gem") + shape + " Slot" + shape + " 0.6\nwait 0.4");
+  }
+  Play("expect jewelsFilled == 5\nwait 6\nexpect jewelsGlowing == 1");
+  ASSERT_TRUE(box().glowing());
+  EXPECT_EQ(box().glowing()->node().name, "GemStar");
+  EXPECT_FALSE(box().glowing()->finished);
+
+  // A wrong drop starts the box's short refusal; leaving in that moment ends it with the box.
+  Play(
+      "drag GemStar SlotCube 0.4\ntap PanelJewellsGame/Back\ntap ExitPopup/Leave\nuntil touchable "
+      "PanelGame/Minigame\nwait 1");
+  EXPECT_FALSE(JewellsManager::instance);
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
+  EXPECT_EQ(CountEvents("minigame_completed"), 0);
+}
+
+}  // namespace
+}  // namespace bawl
