@@ -112,6 +112,19 @@ TEST_F(PhysicsTest, ABlockThatIsSetFreeFallsOntoAFloorAndABlastThrowsItOff) {
   EXPECT_LT(far.velocity().x, thrown / 2);
 }
 
+TEST_F(PhysicsTest, AKinematicFloorThatGrowsCatchesWhatFallsOnItsNewPart) {
+  Node& floor = stage->AddChild("Floor", {0, -0.5f, 0});
+  floor.Add<Collider>(BoxShape{.size = {2, 1, 2}});
+  floor.Add<RigidBody>();
+  RunFrames();
+  floor.SetLocalScale({10, 1, 10});
+  Node& ball = stage->AddChild("Ball", {4, 2, 0});
+  ball.Add<Collider>(SphereShape{0.5f});
+  ball.Add<RigidBody>().SetKinematic(false);
+  RunFor(2);
+  EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, ABodyWithoutGravityFloatsAndStartsAgainWhereItsNodeIs) {
   Node& ball = stage->AddChild("Ball", {0, 5, 0});
   ball.Add<Collider>(SphereShape{0.5f});

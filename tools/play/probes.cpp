@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/player/player_manager.h"
+#include "app/sound/sound_manager.h"
 #include "core/enum_names.h"
 #include "core/util/gauges.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +15,14 @@
 
 namespace bawl::play {
 namespace {
+
+// How many effect channels are playing the snow's wind: the island's and a ride's each hold one.
+double WindsBlowing(Engine&) {
+  const auto& channels = SoundManager::instance->effectChannels();
+  return static_cast<double>(std::ranges::count_if(channels, [](const SoundChannel& channel) {
+    return channel.IsPlaying() && channel.clip() == SoundBank::blizzardAmbient;
+  }));
+}
 
 // How far into its video the player on screen is; 0 when there is none.
 double FilmTime(Engine& engine) {
@@ -32,6 +41,7 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"happiness", [](Engine&) -> double { return PlayerManager::instance->happinessManager->happinessAmount(); }},
     {"walking", [](Engine&) -> double { return HomeDirector::instance->pathDirector->working; }},
     {"filmTime", FilmTime},
+    {"windsBlowing", WindsBlowing},
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},

@@ -47,6 +47,7 @@ void RigidBody::Rebuild() {
   const Collider* collider = node().Get<Collider>();
   form = std::make_unique<Body>(Movable(collider ? collider->shape() : ColliderShape{}));
   form->Follow(node());
+  builtScale = node().Scale();
 
   btCollisionShape& shape = form->Shape();
   const float weight = kinematic ? 0 : std::max(mass, 1e-3f);
@@ -126,6 +127,8 @@ void RigidBody::AddExplosionForce(float force, Vec3 point, float radius) {
 
 void RigidBody::BeforeStep() {
   if (!kinematic) return;
+  // A node that was scaled needs a shape of the new size, and Bullet must let go of the old one before it goes.
+  if (node().Scale() != builtScale) Rebuild();
   form->Follow(node());
   const btTransform& placed = form->object().getWorldTransform();
   body->setWorldTransform(placed);

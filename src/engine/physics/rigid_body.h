@@ -62,6 +62,7 @@ class RigidBody : public Component {
 
   std::unique_ptr<Body> form;
   std::unique_ptr<btRigidBody> body;
+  Vec3 builtScale{0};  // The node's scale that the shape was made for.
   bool kinematic = true;
   bool gravity = true;
   bool inWorld = false;

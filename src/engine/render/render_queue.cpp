@@ -16,7 +16,11 @@ bool CastAlike(const Material& a, const Material& b) {
 void AddCaster(const MeshDraw& whole, std::vector<MeshDraw>& casters) {
   const size_t before = casters.size();
   SplitIntoRuns(whole, CastAlike, casters);
-  const auto seeThrough = [](const MeshDraw& run) { return run.material().blend() != Blend::Opaque; };
+  // The sun's pass draws whole meshes, so a surface that hides a share of itself would cast the shadow of all of it.
+  const auto seeThrough = [](const MeshDraw& run) {
+    const Material& material = run.material();
+    return material.blend() != Blend::Opaque || material.HasKeyword("CUT_OFF") || material.HasKeyword("DISSOLVE");
+  };
   casters.erase(std::remove_if(casters.begin() + before, casters.end(), seeThrough), casters.end());
 }
 

@@ -171,6 +171,20 @@ TEST_F(RendererTest, AKeptShadowMovesWithItsCaster) {
   EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 2).g - 0.05f);
 }
 
+TEST_F(RendererTest, ASurfaceThatCutsItselfAwayCastsNoShadowOfWhatIsGone) {
+  camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
+  AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 10);
+  for (const char* keyword : {"CUT_OFF", "DISSOLVE"}) {
+    MeshRenderer& tile = AddTile({-2, 2, 0}, Material::Toy(kRed));
+    Material& band = tile.material();
+    band.SetKeyword(keyword, true);
+    band.SetFloat("_CutOff", 0);
+    band.SetFloat("_DissolveBottomToTop", 1);
+    EXPECT_NEAR(ColorAt(0, 2).g, ColorAt(0, -2).g, 0.02f) << keyword;
+    tile.node().Destroy();
+  }
+}
+
 TEST_F(RendererTest, TheShadowPassDrawsAMeshesCoarseCutForItsShadow) {
   camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
   AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 10);

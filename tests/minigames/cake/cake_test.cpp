@@ -11,6 +11,7 @@
 #include "minigames/cake/cake_manager.h"
 #include "minigames/cake/panel_cake_game.h"
 #include "minigames/cake/scroll_view_controller.h"
+#include "minigames/panel_pop_ups_game.h"
 #include "minigames/vfx_spawner.h"
 #include "platform/headless/scripted_microphone.h"
 #include "tests/app/menu/island_test.h"
@@ -218,6 +219,11 @@ TEST_F(CakeTest, TheKitchenHearsNoFingerBeforeTheStartNorOneThatBeganOnTheInterf
 
   Play("tap 8%,50%\ndrag 10%,12% 90%,12% 0.5\ntap 92%,88%\nexpect visible StartPopup/Start");
   EXPECT_EQ(heard(), 0) << "under the start popup";
+  // Nor when nothing of the interface is in the way: the start tap opens the kitchen, not the popup going.
+  PanelPopUpsGame::instance->panelInitGame->SetActive(false);
+  Play("tap 50%,50%");
+  EXPECT_EQ(heard(), 0) << "before the start tap";
+  PanelPopUpsGame::instance->panelInitGame->SetActive(true);
   Play("include parts/bake-sponge.play");
   EXPECT_GT(downs, 3) << "the eggs and the rest were carried to the bowl";
   heard();

@@ -1,0 +1,172 @@
+// The beach party, started from the selector and played by touch, and the checks of its scene.
+#include "core/events/events_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "home/cameras/camera_manager.h"
+#include "home/doll/baby_skin_manager.h"
+#include "minigames/party/panel_party_game.h"
+#include "minigames/party/party_handler.h"
+#include "minigames/party/party_manager.h"
+#include "minigames/party/sand_castle.h"
+#include "minigames/party/screw.h"
+#include "tests/app/menu/island_test.h"
+
+namespace bawl {
+namespace {
+
+using Structs::PartyPhases;
+
+struct PartyTest : IslandTest {
+  PartyTest() {
+    OfferMinigames({Structs::MiniGames::Party});
+    Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame\nuntil touchable StartPopup/Start");
+  }
+
+  static PartyManager& party() { return *PartyManager::instance; }
+  static GarlandHandler& garland() { return *party().garlandHandler; }
+  static SandCastle& CastleOf(const PartyHandler& handler, int index) {
+    return *handler.partyElements.at(index).element->Get<SandCastle>();
+  }
+
+  // On to the first castle step, with the first castle chosen.
+  void SkipToCastle() {
+    Play("tap StartPopup/Start\nuntil visible RightScrewHint\ntap LeftScrew\ntap RightScrew");
+    while (party().currentPhase < PartyPhases::Sandcastle) {
+      Play("wait 1.5\nuntil touchable PartyBar/Second\ntap PartyBar/Second\ntap PartyBar/Next");
+    }
+    Play("wait 1.5\nuntil touchable PartyBar/Second\ntap PartyBar/First");
+  }
+
+  static Ray RayAt(Vec3 point) {
+    const Camera& camera = *CameraManager::instance->mainCamera;
+    return camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(point)));
+  }
+};
+
+// Before their step the screws do nothing: fixing them then would bring up a bar that the step's start hides again.
+TEST_F(PartyTest, ScrewsAnswerOnlyInTheGarlandStep) {
+  Play("tap StartPopup/Start\ntap LeftScrew\ntap RightScrew\nwait 0.2");
+  EXPECT_EQ(party().currentPhase, PartyPhases::None);
+  EXPECT_FALSE(garland().leftScrew->check || garland().rightScrew->check);
+  Play("until partyPhase == 1\nexpect gone Beach/Wire");
+
+  Play("tap RightScrew\nwait 0.6\nexpect visible LeftScrewHint\nexpect gone Beach/Wire");
+  Play("tap RightScrew\ntap LeftScrew\nexpect visible Beach/Wire\nuntil touchable PartyBar/Second");
+  EXPECT_TRUE(garland().leftScrew->check && garland().rightScrew->check);
+}
+
+// Screws already fixed when the garland's bar is filled bring it up there and then.
+TEST_F(PartyTest, TheGarlandsBarComesUpWhenItsScrewsAreAlreadyFixed) {
+  garland().leftScrew->check = garland().rightScrew->check = true;
+  Play("tap StartPopup/Start\nuntil partyPhase == 1\nuntil touchable PartyBar/Second");
+}
+
+TEST_F(PartyTest, APressOnTheBarNeverPicksUpTheCastleBehindIt) {
+  SkipToCastle();
+  SandCastle& castle = CastleOf(*party().sandCastleHandler, 0);
+  // The zone and its castle are moved to where the sand lies behind the middle button.
+  output.str("");
+  Play("where PartyBar/Second");
+  Vec2 pixel;
+  std::istringstream(output.str()) >> pixel.x >> pixel.y;
+  const Ray ray = CameraManager::instance->mainCamera->ScreenPointToRay(pixel);
+  const Vec3 behind = ray.At(-ray.origin.y / ray.direction.y);
+  Node& zone = castle.limitZone->node();
+  zone.SetPosition(zone.Position() + behind - castle.node().Position());
+  castle.node().SetPosition(behind);
+  Play("wait 0.1");
+  ASSERT_TRUE(castle.CheckInLimit());
+
+  Play("drag PartyBar/Second 50%,60% 0.5\nwait 0.2");
+  EXPECT_FALSE(castle._selected);
+  EXPECT_LT(glm::distance(castle.node().Position(), behind), 1e-4f);
+}
+
+// A castle hidden in the hand by a change of choice is let go, and does not follow the finger when it comes back.
+TEST_F(PartyTest, ACastleHiddenWhileHeldIsLetGo) {
+  SkipToCastle();
+  SandCastle& castle = CastleOf(*party().sandCastleHandler, 0);
+  const Vec3 home = castle.node().Position();
+  EventsManager::CastTouchDown(RayAt(home + Vec3(0, 0.4f, 0)));
+  ASSERT_TRUE(castle._selected);
+  EventsManager::CastTouch(RayAt(home + Vec3(3, 0, 0)));
+  Play("wait 0.1");
+  EXPECT_EQ(castle.led->material().finish().color, Color(1, 0, 0, 1));
+
+  // As the bar's buttons do, here while the finger is still down.
+  EventsManager::CastSelectPartyElement(1);
+  EventsManager::CastSelectPartyElement(0);
+  Play("wait 0.1");
+  EXPECT_FALSE(castle._selected);
+  EventsManager::CastTouch(RayAt(home + Vec3(0.3f, 0, 0)));
+  EXPECT_EQ(castle.node().Position(), home);
+  EXPECT_EQ(castle.led->material().finish().color, Color(0, 1, 0, 1));
+}
+
+// A castle of the other step, or one flying home, ignores the finger; the flight ends back in the zone.
+TEST_F(PartyTest, ACastleAnswersOnlyInItsStepAndNotOnItsWayHome) {
+  SkipToCastle();
+  SandCastle& second = CastleOf(*party().sandCastle2Handler, 0);
+  second.node().SetActive(true);
+  EventsManager::CastTouchDown(RayAt(second.node().Position() + Vec3(0, 0.4f, 0)));
+  EXPECT_FALSE(second._selected);
+  second.node().SetActive(false);
+
+  SandCastle& castle = CastleOf(*party().sandCastleHandler, 0);
+  const Vec3 home = castle.node().Position();
+  Play("drag Castles/CastleTower 90%,80% 0.5\nwait 0.3");
+  EXPECT_TRUE(castle.block);
+  EventsManager::CastTouchDown(RayAt(castle.node().Position() + Vec3(0, 0.4f, 0)));
+  EXPECT_FALSE(castle._selected);
+  Play("wait 1");
+  EXPECT_FALSE(castle.block);
+  EXPECT_LT(glm::distance(castle.node().Position(), home), 1e-4f);
+}
+
+TEST_F(PartyTest, EachConfirmedStepBurstsAndTheGuestIsNeverTheHost) {
+  int bursts = 0;
+  const Object counter;
+  EventsManager::OnShowVfx.Subscribe(counter, [&bursts](Structs::VfxTypes) { ++bursts; });
+  SkipToCastle();
+  Play("drag Castles/CastleTower 42%,42% 0.5\ntap PartyBar/Next\nwait 1.5\nuntil touchable PartyBar/Second");
+  Play("tap PartyBar/Third\ndrag Castles2/CastleStars 56%,42% 0.5\ntap PartyBar/Next");
+  EXPECT_EQ(bursts, 6);
+  EXPECT_EQ(party().currentPhase, PartyPhases::End);
+  EXPECT_EQ(party().babyHost->skin, PartyManager::kHost);
+  EXPECT_NE(std::ranges::find(PartyManager::kGuests, party().babyGuest->skin), std::end(PartyManager::kGuests));
+  Play("until touchable CoinGiftPopup/Take");
+  EXPECT_EQ(CountEvents("minigame_completed"), 1);
+}
+
+// The scene is checked as it is built, so that a game that cannot be played through never opens.
+TEST_F(PartyTest, TheSceneCheckFindsWhatWouldStopTheGame) {
+  EXPECT_NO_THROW(party().CheckScene());
+  const struct {
+    const char* fault;
+    std::function<void()> spoil, mend;
+  } cases[] = {
+      {"a step with fewer choices than the bar has buttons", [] { party().tablesHandler->partyElements.pop_back(); },
+       [] { party().tablesHandler->partyElements.push_back(party().tablesHandler->partyElements.back()); }},
+      {"a castle that starts outside its zone",
+       [] { CastleOf(*party().sandCastle2Handler, 2).node().SetPosition({0, 0, 0}); },
+       [] {
+         CastleOf(*party().sandCastle2Handler, 2)
+             .node()
+             .SetPosition(CastleOf(*party().sandCastle2Handler, 0).node().Position());
+       }},
+      {"a step with two sets of things to show", [] { party().phases.push_back(party().phases.front()); },
+       [] { party().phases.pop_back(); }},
+  };
+  for (const auto& [fault, spoil, mend] : cases) {
+    SCOPED_TRACE(fault);
+    spoil();
+    EXPECT_THROW(party().CheckScene(), std::logic_error);
+    mend();
+    EXPECT_NO_THROW(party().CheckScene());
+  }
+}
+
+}  // namespace
+}  // namespace bawl
