@@ -18,21 +18,38 @@ Shape Basket() {
          Box({0.4f, 0.12f, 0.56f}, 0.058f).Paint(kCream).With(Matte()).Turn(0, 0, -12).At(-0.55f, 0.55f, 0);
 }
 
-// A fan of cushions behind the sleeper, like a pram's folded hood.
+// A pram's hood over the head end, raised: a quarter of a dome folded in bands like a concertina, open towards the
+// feet and cut back at the front so that the sleeper's face shows.
 Shape Hood() {
+  constexpr int kBands = 5;
+  constexpr float kFrom = 0.3f * kPi, kTo = kPi;  // Round from just past the top to the back rim.
+  const Vec3 middle(-0.4f, 0.57f, 0), radii(0.58f, 0.72f, 0.54f);
+  // `across` runs over the top from the front, `back` from the open edge to the head end.
+  const auto point = [=](float across, float back) {
+    const float turn = std::lerp(kFrom, kTo, across), fold = back * kPi / 2;
+    return middle + radii * Vec3(-std::sin(fold), std::sin(turn) * std::cos(fold), -std::cos(turn) * std::cos(fold));
+  };
+  const auto rib = [&](float back) {
+    Path arc;
+    for (int step = 0; step <= 16; ++step) arc.push_back(point(step / 16.0f, back));
+    return Tube(arc, 0.03f).Paint(kMilk);
+  };
   Shape hood;
-  for (int rib = -3; rib <= 3; ++rib)
-    hood += Egg({0.16f, 0.36f, 0.07f}).At(0, 0.36f, 0).Turn(0, 0, rib * 23).At(0, 0, rib % 2 * 0.03f);
-  return hood.With(Fabric()).Turn(8, 0, 0).At(0, 0.5f, 0.47f);
+  for (int band = 0; band < kBands; ++band) {
+    const float from = float(band) / kBands, to = float(band + 1) / kBands;
+    const Shape panel =
+        Surface(12, 3, [=](float u, float v) { return point(u, std::lerp(from, to, v)); }).TwoSided().With(Fabric());
+    hood += band % 2 ? panel.Paint(kMilk) : panel;
+    hood += rib(from);
+  }
+  return hood;
 }
 
 Shape Undercarriage(HouseStyle style) {
   if (style == HouseStyle::Cottage) {
     const Shape wheel = Roundel(0.17f, kCream, kPink) + Star(0.1f).Paint(kYellow).With(Glossy()).At(0, 0, -0.03f);
     const Shape pair = wheel.At(0.48f, 0.2f, -0.46f).Paired();
-    return pair + pair.Turn(0, 180, 0) +
-           Tube(Curve({{0.85f, 0.5f, 0}, {1.02f, 0.72f, 0}, {1.16f, 0.8f, 0}}, 3), 0.026f).Paint(kMilk) +
-           Ball(0.065f).Paint(kPink).At(1.18f, 0.8f, 0) + Hood();
+    return pair + pair.Turn(0, 180, 0) + Hood();
   }
   if (style == HouseStyle::Lodge) {
     const Shape runner = Tube(Curve({{-0.9f, 0.04f, 0},
@@ -113,8 +130,9 @@ Piece Bedroom(HouseStyle style) {
   room.Add(Drawers().Turn(0, 6, 0).At(2.25f, 0, 1.3f) + ToyChest().At(1.1f, 0, 1.3f));
   room.Attach({"Lamp", style == HouseStyle::Cottage ? ToadstoolLamp() : StormLantern()}, {2.4f, 0.755f, 1.3f});
   room.Add(Flask(kIce, 0.2f).At(2, 0.755f, 1.22f));
-  room.Attach({"Teddy", style == HouseStyle::Lodge ? Teddy(0xFFFFFF) : Teddy(0xE5A868)}, {1.15f, 0.46f, 1.22f},
-              {0, 12, 0});
+  // On the floor by the carriage's foot, so that it keeps the sleeper company in the picture.
+  room.Attach({"Teddy", style == HouseStyle::Lodge ? Teddy(0xFFFFFF) : Teddy(0xE5A868)}, {-0.52f, 0, 0.3f},
+              {0, -24, 0});
   room.Attach({"Blocks", Blocks()}, {1.75f, 0, 0.3f}, {0, 14, 0});
   room.Add((Shelf(1) + Books().At(0.22f, 0, -0.13f) + PottedPlant(1).At(-0.26f, 0, -0.13f)).At(1.95f, 1.32f, kWallZ));
   room.Add(PottedPlant(3).At(-3, 0, 1.2f));

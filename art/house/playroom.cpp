@@ -122,7 +122,8 @@ Piece Playroom(HouseStyle style) {
   room.Add(Garland(style, -3.1f, -0.45f, 2.08f) + Garland(style, -3.1f, 0, 2.95f) + Garland(style, 0, 3.1f, 2.95f));
 
   room.Attach(Wardrobe(style), {-2.1f, 0, 1.35f}, {0, -6, 0});
-  room.Attach({"Clock", style == HouseStyle::Cabin ? ShipsWheel() : WallClock()}, {-0.95f, 1.35f, kWallZ});
+  // Low beside the window: higher up, the feeding view would show it behind its back button and its bar.
+  room.Attach({"Clock", style == HouseStyle::Cabin ? ShipsWheel() : WallClock()}, {-0.85f, 1.0f, kWallZ});
   AddFloorToys(room, style);
 
   room.Add(Kitchenette(style).At(2.2f, 0, 1.38f) + (Shelf(1.1f) + Books().At(-0.3f, 0, -0.13f)).At(2, 1.24f, kWallZ));

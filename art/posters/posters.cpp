@@ -109,10 +109,12 @@ std::vector<std::string> InputsOf(const Cookbook& book, const std::vector<std::s
   return {inputs.begin(), inputs.end()};
 }
 
+// The logo over the plate that carries the motto. The motto itself is written over it in the reader's language, so
+// every language has the same picture.
 void AddLogo(Cookbook& book, const std::string& language) {
-  const std::string motto = "art/posters/motto_" + language + ".svg", name = "textures/Logos/splash_logo_" + language;
-  book.Add({.name = name, .inputs = InputsOf(book, {motto}), .after = {kLogo}, .run = [motto, name](Oven& oven) {
-              Image sheet = RenderSvg(oven, motto);
+  const std::string plate = "art/posters/motto.svg", name = "textures/Logos/splash_logo_" + language;
+  book.Add({.name = name, .inputs = InputsOf(book, {plate}), .after = {kLogo}, .run = [plate, name](Oven& oven) {
+              Image sheet = RenderSvg(oven, plate);
               const Image logo = Baked(oven, kLogo);
               Lay(sheet, logo, sheet.size() - logo.size());
               oven.Write(name + ".png", sheet.Shrunk(2).EncodePng());

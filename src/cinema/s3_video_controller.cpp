@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -24,6 +26,14 @@ namespace {
 
 constexpr float kDisabledAlpha = 0.45f;
 const Color kCoverColor{0, 0, 0, 1};
+constexpr std::string_view kPackagedFilms = "bundle:films/";
+
+// The name of a film that comes with the game, as "balloon" for bundle:films/balloon.mp4; empty for any other.
+std::string PackagedFilm(const VideosInfo::VideoInfo& video) {
+  if (!video.url.starts_with(kPackagedFilms)) return "";
+  const std::string file = video.url.substr(kPackagedFilms.size());
+  return file.substr(0, file.rfind('.'));
+}
 
 const std::vector<VideosInfo::VideoInfo>& Episodes() { return GameDataManager::instance->videosInfo.listVideos; }
 int EpisodeCount() { return static_cast<int>(Episodes().size()); }
@@ -95,6 +105,10 @@ void S3VideoController::WhenStarted() {
   if (playPauseButton) Listen(playPauseButton->onClick, &S3VideoController::TogglePlayPause);
   if (nextButton) Listen(nextButton->onClick, &S3VideoController::NextVideo);
   if (prevButton) Listen(prevButton->onClick, &S3VideoController::PrevVideo);
+  if (replaySign) {
+    Listen(replaySign->onClick, &S3VideoController::TogglePlayPause);
+    replaySign->node().SetActive(false);
+  }
   if (backButton) cinemaManager->Listen(backButton->onClick, &CinemaManager::OnClickBack);
   if (progressSlider) Listen(progressSlider->onValueChanged, &S3VideoController::OnProgressSliderChanged);
   SetShown(controlsPanel, true);
@@ -126,6 +140,15 @@ const VideosInfo::VideoInfo* S3VideoController::currentVideo() const {
 }
 
 std::string S3VideoController::EpisodeName() const { return currentVideo() ? currentVideo()->name : ""; }
+
+// A catalogue has titles in three languages. The films that come with the game are titled in every language the game
+// speaks; any other episode keeps its catalogue's title.
+std::string S3VideoController::EpisodeTitle() const {
+  const std::string film = PackagedFilm(*currentVideo());
+  const std::string term = "FilmTitle_" + film;
+  const Localization& words = engine().localization();
+  return !film.empty() && words.Has(term) ? words.Translate(term) : EpisodeName();
+}
 
 void S3VideoController::LogEpisode(std::string_view action) const {
   const VideosInfo::VideoInfo* video = currentVideo();
@@ -207,7 +230,7 @@ void S3VideoController::ShowSelection() {
   if (videoPlayer) videoPlayer->Stop();
   isPlaying = isReady = false;
   SetDownloading(false);
-  if (currentVideo()) SetTitle(EpisodeName());
+  if (currentVideo()) SetTitle(EpisodeTitle());
   RefreshButtons();
   SetCovered(true);
   ShowPosition();
@@ -245,6 +268,7 @@ void S3VideoController::OnVideoFinished() {
   isPlaying = false;
   RefreshButtons();
   SetCovered(true);
+  if (replaySign) replaySign->node().SetActive(true);
   ShowPosition();
   ShowControlsTemporarily();
 }
@@ -285,7 +309,13 @@ void S3VideoController::OnProgressSliderChanged(float value) {
 }
 
 void S3VideoController::OnUpdate() {
-  if (videoPlayer) videoPlayer->onHold = IsWaitingForAd();
+  const bool holding = IsWaitingForAd();
+  if (videoPlayer) videoPlayer->onHold = holding;
+  // While a film waits for an ad, its picture stands in for its first frame.
+  if (isPlaying && cinemaScreenBlackOverlay && cinemaScreenBlackOverlay->IsActive() != holding) {
+    SetShown(cinemaScreenBlackOverlay, holding);
+    if (holding) ShowCoverPicture();
+  }
   if (isReady && videoPlayer->isPlaying()) ShowPosition();
   if (!input().Touches().empty() && controlsPanel && !controlsPanel->IsActive()) ShowControlsTemporarily();
   if (!isLoadingVideo && WasScreenPressed()) TogglePlayPause();
@@ -315,7 +345,20 @@ void S3VideoController::RefreshButtons() {
 
 void S3VideoController::SetCovered(bool covered) {
   SetShown(cinemaScreenBlackOverlay, covered);
-  if (covered && renderTexture) renderTexture->SetImage(Image(1, 1, kCoverColor));
+  if (replaySign && !covered) replaySign->node().SetActive(false);
+  if (!covered) return;
+  if (renderTexture) renderTexture->SetImage(Image(1, 1, kCoverColor));
+  ShowCoverPicture();
+}
+
+void S3VideoController::ShowCoverPicture() {
+  UiImage* cover = cinemaScreenBlackOverlay ? cinemaScreenBlackOverlay->Get<UiImage>() : nullptr;
+  if (!cover) return;
+  const std::string film = currentVideo() ? PackagedFilm(*currentVideo()) : "";
+  const std::string path = "textures/Films/" + film + ".png";
+  const bool pictured = !film.empty() && resources().Exists(path);
+  cover->SetSprite(pictured ? Sprite::Of(resources().Load<Texture>(path)) : nullptr);
+  cover->color = pictured ? Color{1, 1, 1, 1} : kCoverColor;
 }
 
 void S3VideoController::SetTitle(const std::string& title) {

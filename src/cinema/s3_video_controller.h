@@ -1,5 +1,6 @@
 // The cinema's player. It fetches an episode through the cache, plays it on the screen and works the controls, which
-// hide by themselves while it plays. Whenever there is nothing to see, a black cover lies over the screen.
+// hide by themselves while it plays. Whenever there is nothing to see, a cover lies over the screen: the episode's
+// picture, or black.
 #pragma once
 
 #include <memory>
@@ -33,6 +34,8 @@ class S3VideoController : public Component {
   Ref<Slider> progressSlider;
   Ref<Label> titleText, timeText;
   Ref<Node> controlsPanel, loadingPanel;
+  // Over the screen's cover once an episode has played to its end; a touch on it plays it again.
+  Ref<Button> replaySign;
   bool loopVideo = false;
   float controlsHideDelay = 3;
 
@@ -65,6 +68,8 @@ class S3VideoController : public Component {
   // Null when the catalogue is empty.
   const VideosInfo::VideoInfo* currentVideo() const;
   std::string EpisodeName() const;
+  // What the child is shown: in the game's language where it can be.
+  std::string EpisodeTitle() const;
   void LogEpisode(std::string_view action) const;
 
   void Turn(int step, std::string_view action);
@@ -86,6 +91,8 @@ class S3VideoController : public Component {
   void ShowPosition();
   void RefreshButtons();
   void SetCovered(bool covered);
+  // The cover shows the episode's picture where there is one: the films that come with the game have one.
+  void ShowCoverPicture();
   void SetTitle(const std::string& title);
   void SetDownloading(bool downloading);
   void ShowControlsTemporarily();

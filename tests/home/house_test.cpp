@@ -106,6 +106,20 @@ TEST_F(HouseTest, AHouseLeftInMidBathEndsItsWaterAndItsPauseAndStillPays) {
   EXPECT_FALSE(SoundManager::instance->IsClipSounding(SoundBank::shower));
 }
 
+// Ads were refused on the first run: nothing may offer one, or a child waits for coins or food that never come.
+TEST_F(HouseTest, WithAdsRefusedTheCoinGiftAndTheFoodsOfferNoAd) {
+  Play("tap PanelGame/Bath\nuntil walking == 0\ndrag Sponge Baby/Skull Baby/Chest 2\ntap Shower\nremember coins");
+  Play("until visible CoinGiftPopup/Take\nexpect gone CoinGiftPopup/Watch\nexpect visible CoinGiftPopup/Accept");
+  Play("tap CoinGiftPopup/Accept\nuntil coins == was.coins+1");
+
+  player().SetMoney(1);
+  Play("until walking == 0\ntap PanelGame/Food\nuntil walking == 0\nexpect gone PanelFeed/Cupcake/Ad");
+  Play("tap PanelFeed/Cupcake\nwait 0.1\nexpect gone AdLoading\nwait 3\nexpect coins == 1");
+  EXPECT_EQ(Progress(TaskType::Feed), 0);
+  Play("tap PanelFeed/Bottle\nwait 0.5");
+  EXPECT_EQ(Progress(TaskType::Feed), 1);
+}
+
 TEST_F(HouseTest, ARefusedMinigameCreditsNothingAndAKilledShakeLeavesTheBarInPlace) {
   PanelGame& hud = visit::Hud();
   const Node& frame = *hud.energyBar->node().parent();

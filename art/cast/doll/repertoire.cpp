@@ -23,15 +23,17 @@ const Pose kSitting{.at = {0, -.12f, -.03f},
                     .leftLeg = 66,
                     .straddle = 14,
                     .face = kSmiling};
-const Pose kLying{.at = {0, .11f, .56f},
-                  .spin = {-76, 0, 0},
-                  .chest = {0, 12, 0},
-                  .head = {8, 44, 0},
-                  .right = {.33f, .42f, .1f},
-                  .left = kTummy,
-                  .rightLeg = 10,
-                  .leftLeg = 18,
-                  .straddle = 6,
+// Asleep on her side, curled up, her hands together under her cheek: she lies along the bed with her face to whoever
+// looks in, which the bed turns a little away for a three-quarter view.
+const Pose kLying{.at = {-.42f, .17f, -.08f},
+                  .spin = {0, 0, -90},
+                  .chest = {10, 0, 0},
+                  .head = {6, 0, 10},
+                  .right = {.05f, .62f, .3f},
+                  .left = {.02f, .58f, .3f},
+                  .rightLeg = 32,
+                  .leftLeg = 20,
+                  .straddle = 2,
                   .face = kAsleep};
 
 template <typename Change>

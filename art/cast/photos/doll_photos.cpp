@@ -15,7 +15,8 @@ namespace {
 const std::string kGameData = "data/game_info.json";
 const std::vector<std::string> kDollParts{"models/cast/doll", "models/cast/hair/", "models/cast/wear/",
                                           "materials/cast/", "animators/Baby"};
-const Moment kWaving{"BabyDresser_Animator", "Saludo", 0.1f}, kBeaming{"Baby_Animator", "Idle", 0.555f};
+const Moment kWaving{"BabyDresser_Animator", "Saludo", 0.1f}, kBeaming{"Baby_Animator", "Idle", 0.555f},
+    kAskingForFood{"Baby_Animator", "Hungry", 0.72f};
 
 // The doll in her base costume, with its add-ons.
 Sitter InBaseCostume(const nlohmann::json& data, const nlohmann::json& baby) {
@@ -39,17 +40,20 @@ void ShootDolls(Oven& oven, Studio& studio) {
   SaveSheet(oven, "dolls", sheet, 10);
 }
 
+// Each doll's head, beaming, and asking to be fed.
 void ShootPortraits(Oven& oven, Studio& studio) {
   const auto data = nlohmann::json::parse(oven.ReadSource(kGameData));
   for (const nlohmann::json& baby : data.at("babies")) {
-    const Sitter sitter{.doll = baby.at("babyName"), .costume = baby.at("costumeBase"), .moment = kBeaming};
-    const Image portrait = studio.Shoot({.yaw = 176, .pitch = 2}, [&](Node& stage) {
-      // Only the head: all else is drawn up inside it.
-      Node& doll = Seat(stage, sitter);
-      doll.At("Head").SetParent(doll);
-      doll.At("Root").SetPosition(doll.At("Skull").Position()).SetLocalScale(0.01f);
-    });
-    SaveIcon(oven, "portraits", sitter.doll + "Button", portrait);
+    for (const auto& [moment, suffix] : {std::pair{kBeaming, "Button"}, {kAskingForFood, "Hungry"}}) {
+      const Sitter sitter{.doll = baby.at("babyName"), .costume = baby.at("costumeBase"), .moment = moment};
+      const Image portrait = studio.Shoot({.yaw = 176, .pitch = 2}, [&](Node& stage) {
+        // Only the head: all else is drawn up inside it.
+        Node& doll = Seat(stage, sitter);
+        doll.At("Head").SetParent(doll);
+        doll.At("Root").SetPosition(doll.At("Skull").Position()).SetLocalScale(0.01f);
+      });
+      SaveIcon(oven, "portraits", sitter.doll + suffix, portrait);
+    }
   }
 }
 

@@ -68,6 +68,14 @@ void PanelShowResources::ShowResources(ResourcesAnimated typeResource, Resources
   StartRoutine(DoBurst(std::move(burst), std::clamp(amount, 1, kMostIcons), delay));
 }
 
+void PanelShowResources::ShowResourcesLooking(SpritePtr look, ResourcesAnimated typeResource, int amount,
+                                              Vec3 elementInit, Node& elementEnd, Callback actionFinish) {
+  Burst burst{typeResource, ResourcesAnimation::Curve, elementInit,
+              elementEnd,   elementEnd.Position(),     std::move(actionFinish)};
+  burst.look = std::move(look);
+  StartRoutine(DoBurst(std::move(burst), std::clamp(amount, 1, kMostIcons), 0));
+}
+
 void PanelShowResources::TestTears() {
   ShowResources(ResourcesAnimated::TearsBurst, ResourcesAnimation::Curve, 3200, Origin(),
                 MenuDirector::instance->panelMain->scannsAmount->node(), nullptr, nullptr, nullptr, true, 0);
@@ -88,7 +96,7 @@ Routine PanelShowResources::DoBurst(Burst burst, int amount, float delay) {
 void PanelShowResources::Launch(const Burst& burst, bool isLast) {
   const Vec3 offset{random().Range(-kScatter, kScatter), random().Range(-kScatter, kScatter), 0};
   ShowResourceItem& icon = *PoolOf(burst.type)->Take(true);
-  icon.Setup(burst.type);
+  icon.Setup(burst.type, burst.look);
   icon.scaleTransform->SetLocalScale(kPictureScale);
   Node& body = icon.node();
   const Vec3 start(Vec2(body.parent()->ToLocal(burst.start)), 0);

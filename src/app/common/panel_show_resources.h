@@ -36,6 +36,10 @@ class PanelShowResources : public Component {
   void ShowResources(Structs::ResourcesAnimated typeResource, Structs::ResourcesAnimation animationType, int amount,
                      Vec3 elementInit, Node& elementEnd, Callback actionFinish, Callback actionInitElement,
                      Callback actionEndElement, bool panelTop, float delay);
+  // The same, with icons that show `look` in place of their kind's own picture: a need that is not the bath's fills
+  // with its own sign, though its icons fly as tears do.
+  void ShowResourcesLooking(SpritePtr look, Structs::ResourcesAnimated typeResource, int amount, Vec3 elementInit,
+                            Node& elementEnd, Callback actionFinish);
   void TestTears();
 
  private:
@@ -48,6 +52,7 @@ class PanelShowResources : public Component {
     Ref<Node> target;
     Vec3 lastSeenAt;
     Callback onFinish, onLaunch, onArrival;
+    SpritePtr look;
 
     void Tell(const Callback& callback) const {
       if (target && callback) callback();

@@ -3,6 +3,7 @@
 
 #include "app/data/structs.h"
 #include "core/pool/pool.h"
+#include "engine/ui/ui_image.h"
 
 namespace bawl {
 
@@ -10,8 +11,13 @@ class ShowResourceItem : public TolvanePool::PooledComponent<ShowResourceItem> {
  public:
   Structs::ResourcesAnimated resourceType{};
   Ref<Node> scaleTransform;  // The picture, scaled apart from the icon itself.
+  Ref<UiImage> picture;
+  SpritePtr usualLook;  // What the picture shows unless a burst asks for another.
 
-  void Setup(Structs::ResourcesAnimated type) { resourceType = type; }
+  void Setup(Structs::ResourcesAnimated type, const SpritePtr& look = nullptr) {
+    resourceType = type;
+    if (picture) picture->SetSprite(look ? look : usualLook);
+  }
 };
 
 }  // namespace bawl

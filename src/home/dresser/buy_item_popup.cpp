@@ -20,6 +20,11 @@ void BuyItemPopup::Setup(const PurchaseData& data, std::string adSource) {
   for (const Ref<Label>& price : {itemFrameCoinCostText, buyButtonCoinCostText})
     price->SetText(std::to_string(coinCost));
   this->adSource = std::move(adSource);
+  const bool offersAd = AdsBridge::CanOfferRewardedAd();
+  for (const Ref<Node>& offer : {adButton, adPrompt}) {
+    if (offer) offer->SetActive(offersAd);
+  }
+  if (noAdPrompt) noAdPrompt->SetActive(!offersAd);
   node().SetActive(true);
 }
 
@@ -36,7 +41,7 @@ void BuyItemPopup::OnBuyButtonClicked() {
 }
 
 void BuyItemPopup::OnAdButtonClicked() {
-  if (TakesTaps()) StartTask(WatchAd());
+  if (TakesTaps() && AdsBridge::CanOfferRewardedAd()) StartTask(WatchAd());
 }
 
 void BuyItemPopup::OnCloseButtonClicked() {

@@ -26,6 +26,8 @@ class BuyItemPopup : public Component {
   Ref<UiImage> itemFrame, itemIcon;
   SpritePtr foodFrameSprite, clothesFrameSprite;
   Ref<Label> itemFrameCoinCostText, buyButtonCoinCostText;
+  Ref<Node> adButton, adPrompt;  // Shown only where an ad can be,
+  Ref<Node> noAdPrompt;          // and this where none can.
 
   void Setup(const PurchaseData& data, std::string adSource);
   // WatchAd means that the ad was watched to its end.

@@ -3,6 +3,7 @@
 #include "app/data/game_info_manager.h"
 #include "app/player/player_manager.h"
 #include "core/events/events_manager.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "home/directors/home_director.h"
@@ -15,6 +16,8 @@
 
 namespace bawl {
 namespace {
+
+constexpr float kUnavailableAlpha = 0.45f;
 
 bool CanEat() {
   const HomeDirector* home = HomeDirector::instance.Get();
@@ -39,13 +42,18 @@ void FoodItemUI::Setup(int index) {
 }
 
 void FoodItemUI::ManageBuyButton(int playerMoney) {
-  adModeButton->SetActive(playerMoney < cost);
-  coinModeButton->SetActive(playerMoney >= cost);
+  const bool byAd = playerMoney < cost && AdsBridge::CanOfferRewardedAd();
+  adModeButton->SetActive(byAd);
+  coinModeButton->SetActive(!byAd);
+  if (fade) fade->alpha = playerMoney >= cost || byAd ? 1 : kUnavailableAlpha;
 }
 
 void FoodItemUI::OnClickItem() {
   if (!CanEat()) return;
-  if (PlayerManager::instance->money() < cost) return static_cast<void>(StartTask(FeedAfterAd()));
+  if (PlayerManager::instance->money() < cost) {
+    if (AdsBridge::CanOfferRewardedAd()) StartTask(FeedAfterAd());
+    return;
+  }
   PlayerManager::instance->AddMoney(-cost);
   PlayerManager::Save();
   Feed();

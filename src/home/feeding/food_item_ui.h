@@ -5,6 +5,7 @@
 
 namespace bawl {
 
+class CanvasGroup;
 class Label;
 class UiImage;
 
@@ -13,12 +14,15 @@ class FoodItemUI : public Component {
   Ref<UiImage> foodIcon;
   int cost = 0;
   Ref<Node> coinModeButton, adModeButton;  // Exactly one of them shows.
+  // Fades the cell when it can be paid neither way: too dear, and no ad to be had.
+  Ref<CanvasGroup> fade;
   Ref<Label> costText;
 
   // For the food at that place in the game's data. The cell shows only if there is one and it is owned.
   void Setup(int index);
   void ManageBuyButton(int playerMoney);
-  // Refused, before anything is charged, while the doll is still eating or on the move.
+  // Refused, before anything is charged, while the doll is still eating or on the move, and when the food can be paid
+  // neither with coins nor with an ad.
   void OnClickItem();
   Task<bool> WatchAdToPay();
   void Feed();

@@ -20,4 +20,11 @@ inline void FlyIcons(Structs::ResourcesAnimated kind, int amount, Vec3 from, Nod
                                                             std::move(onLastArrived), nullptr, nullptr, true, 0);
 }
 
+// The same, each icon showing `look`.
+inline void FlyIcons(SpritePtr look, Structs::ResourcesAnimated kind, int amount, Vec3 from, Node& to,
+                     std::function<void()> onLastArrived) {
+  MenuDirector::instance->panelShowResources->ShowResourcesLooking(std::move(look), kind, amount, from, to,
+                                                                   std::move(onLastArrived));
+}
+
 }  // namespace bawl

@@ -1,5 +1,6 @@
 // PanelGame: how the bars move.
 #include "engine/render/material.h"
+#include "engine/resources/resources.h"
 #include "engine/time.h"
 #include "engine/ui/ui_image.h"
 #include "home/directors/game_director.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kWarningLevel = 0.1f;
 constexpr int kTearsAfterPlay = 5;
 constexpr float kTimeBeforeFill = 0.55f;
+constexpr const char* kSleepSign = "icon_sleep";
 
 }  // namespace
 
@@ -52,7 +54,9 @@ void PanelGame::SetFill(UiImage& bar, float value, bool force) {
   const auto check = [this, &bar, value] { CheckHappinessGift(value, bar); };
   if (!force && !HomeDirector::instance->initSetup) return StartFill(bar, value, 0, check);
 
-  FlyIcons(Structs::ResourcesAnimated::TearsBurst, force ? kTearsAfterPlay : 1, Beneath(bar.node()), bar.node(),
+  // Drops are the bath's sign; sleep fills with moons like the one on its bar.
+  const SpritePtr look = &bar == energyBar.Get() ? resources().Load<Sprite>(kSleepSign) : nullptr;
+  FlyIcons(look, Structs::ResourcesAnimated::TearsBurst, force ? kTearsAfterPlay : 1, Beneath(bar.node()), bar.node(),
            [=, this, &bar] {
              VibrateBar(bar, 0.2f, 10);
              StartFill(bar, value, kTimeBeforeFill, check);

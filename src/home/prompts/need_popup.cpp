@@ -3,6 +3,7 @@
 #include "app/data/game_info_manager.h"
 #include "app/menu/panel_minigames_selector.h"
 #include "app/shell/scene_loader.h"
+#include "core/enum_names.h"
 #include "engine/ui/ui_image.h"
 #include "home/directors/game_director.h"
 #include "home/directors/home_director.h"
@@ -21,7 +22,8 @@ void NeedPopup::Setup(NeedPopupType popupType) {
 
   const GameInfoManager& info = *GameInfoManager::Instance();
   const BabyData& doll = *info.GetBaby(targetBaby->babyName);
-  babyIcon->SetSprite(doll.buttonIcon);
+  // Her face says what she asks for: a hungry doll does not beam.
+  babyIcon->SetSprite(food ? ToString(doll.babyName) + "Hungry" : doll.buttonIcon);
   if (const MinigameData* game = info.GetMinigame(doll.miniGame)) playButtonUcon->SetSprite(game->buttonIcon);
 }
 

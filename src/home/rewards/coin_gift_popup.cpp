@@ -22,7 +22,8 @@ Task<int> CoinGiftPopup::Offer(Ref<Node> parent, int baseAmount, PopupType type,
 }
 
 void CoinGiftPopup::Setup(int baseAmount, PopupType type, int bonusAmount, std::string analyticsSource) {
-  const bool offersAd = type == PopupType::BonusForAd;
+  // An ad that cannot be shown is not offered: the coins are simply taken.
+  const bool offersAd = type == PopupType::BonusForAd && AdsBridge::CanOfferRewardedAd();
   watchAdButton->node().SetActive(offersAd);
   acceptButton->node().SetActive(!offersAd);
   watchAdPrompt->node().SetActive(offersAd);

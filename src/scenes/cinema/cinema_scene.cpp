@@ -71,6 +71,10 @@ void Controls(Node& hall, S3VideoController& player) {
   player.timeText->format.wrap = false;
   player.timeText->SetPlainText("00:00 / 00:00");
   player.controlsPanel = panel;
+  // Big enough for any child to see that the film can be watched again.
+  Node& sign =
+      Alive(FadingGroup(hall, "Replay", At(kScreenMiddle, kBigButton)), {.breathe = 0.05f, .period = 1.4f}).node();
+  player.replaySign = RoundButton(sign, "Again", "icon_replay", Tint::Green, Fill());
 }
 
 void CinemaScene(Node& root) {

@@ -3,6 +3,7 @@
 #include "app/data/game_info_manager.h"
 #include "app/data/item_tables.h"
 #include "app/shell/scene_loader.h"
+#include "core/ui/layout/fitters.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
@@ -77,6 +78,8 @@ void AddShelves(Node& screen, Dresser& dresser, int tabs, int cellsAcross, float
   Node& sheet = Frame(screen, "Shelves", Between(kBottomRight, kTopRight, {-sheetWidth - 8, 8, 8, headroom}));
   dresser.grid = ScrollingGrid(sheet, "Grid", Fill({kSheetRim, kSheetRim, kSheetRim, 84}), Direction::Vertical,
                                Vec2(kCell), kCellGap);
+  // The booth shows only what is owned, which may be two costumes or twenty.
+  sheet.Add<ShortListFitter>().cells = dresser.grid->content->node().Get<GridLayout>();
   dresser.title = Ribbon(sheet, "", std::min(640.0f, sheetWidth - 60), -20);
 
   const int perColumn = static_cast<int>(kRailHeight / kTabSize);
@@ -120,9 +123,17 @@ BuyItemPopup& SalePopup(Node& screen, std::string name, bool affordable) {
   popup.buyButtonCoinCostText = Text(buy.node(), "Price", TextStyle::Title, At({0, 6}, {120, 110}));
   Picture(buy.node(), "Yes", "icon_check", At({120, 5}, 96));
   OnClick(buy, popup, &BuyItemPopup::OnBuyButtonClicked).node().SetActive(affordable);
-  Words(choices, "BuyNoCoinsText", TextStyle::Body, At({0, 0}, {wide.x, 180})).node().SetActive(!affordable);
-  OnClick(WideButton(choices, "Watch", "icon_video", "BuyWatch", Tint::Purple, At({0, 0}, wide)), popup,
-          &BuyItemPopup::OnAdButtonClicked);
+  if (!affordable) {
+    popup.adPrompt = Words(choices, "BuyNoCoinsText", TextStyle::Body, At({0, 0}, {wide.x, 180})).node();
+    // Without ads, the way to the coins: playing earns them.
+    Node& earn = Group(choices, "Earn", At({0, 0}, {wide.x, 300}));
+    Alive(Picture(earn, "Coin", "icon_coin", At({0, 70}, 150)), {.bob = {0, 8}, .rock = 7});
+    Words(earn, "BuyNoCoinsEarn", TextStyle::Body, At({0, -80}, {wide.x, 130}));
+    popup.noAdPrompt = earn;
+  }
+  popup.adButton = OnClick(WideButton(choices, "Watch", "icon_video", "BuyWatch", Tint::Purple, At({0, 0}, wide)),
+                           popup, &BuyItemPopup::OnAdButtonClicked)
+                       .node();
   OnClick(CloseButton(window), popup, &BuyItemPopup::OnCloseButtonClicked);
   return popup;
 }

@@ -87,9 +87,9 @@ void FurnishBedroom(const Room& room) {
   const Vec3 mattress = carriage.LocalPosition() + kUp * 0.5f;
   EndPointZone& bed = room.Point(Structs::Activities::Sleep, mattress, 0.9f,
                                  room.Shot("SleepView", {-1.3f, 2.6f, -3.6f}, {-1.35f, 0.88f, 0.85f}));
-  // Lying across the picture with her face to the child.
+  // Lying across the picture with her face to the child, seen a little from her head's end.
   bed.copyRotation = true;
-  bed.node().SetLocalEuler({0, 90, 0});
+  bed.node().SetLocalEuler({0, 192, 0});
 
   auto& sleep = room.Marker("Sleep", {}).Add<SleepController>();
   sleep.vfx = AddEffect(room.node, "Snores", Snores(), mattress + Vec3(-0.45f, 0.65f, -0.3f));

@@ -27,6 +27,7 @@ FoodItemUI& FoodCell(Node& strip, const FoodItemInfo& food) {
   cell.coinModeButton = cell.costText->node().parent();
   cell.adModeButton = Picture(node, "Ad", "pill_green", At(kBottomCenter, {0, 14}, {140, 84})).node();
   Picture(*cell.adModeButton, "Icon", "icon_video", At({0, 3}, 62));
+  cell.fade = node.Add<CanvasGroup>();
   OnClick(button, cell, &FoodItemUI::OnClickItem);
   return cell;
 }

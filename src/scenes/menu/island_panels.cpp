@@ -125,16 +125,22 @@ void WorldMap(Node& root) {
 void MinigameSelector(Node& root) {
   constexpr std::array kTints{Tint::Blue, Tint::Purple, Tint::Green, Tint::Yellow,
                               Tint::Blue, Tint::Pink,   Tint::Orange};
-  constexpr int kCells = 10, kMostColumns = 5;
+  constexpr int kMostColumns = 5, kMostRows = 2;
   constexpr float kCell = 264, kGap = 12;
-  // The window is as big as today's games need, in one row or two.
-  const int games = std::clamp<int>(GameInfoManager::Instance()->minigames.size(), 1, kCells);
-  const int rows = games > kMostColumns ? 2 : 1, columns = (games + rows - 1) / rows;
+  // The window is as big as today's games need, in rows as even as can be, and never narrower than three cells, so
+  // that a short list looks meant. Past two rows the cells scroll.
+  const int games = std::max<int>(GameInfoManager::Instance()->minigames.size(), 1);
+  const int rows = (games + kMostColumns - 1) / kMostColumns;
+  const int columns = rows > kMostRows ? kMostColumns : (games + rows - 1) / rows;
 
   auto& panel = MakePanel<PanelMinigamesSelector>(root, WhenHidden::Destroy);
-  Node& window = Dialog(root, Vec2(std::max(columns, 3), rows) * (kCell + kGap) + Vec2(170, 240), "MinigamesTitle");
-  Node& grid = Grid(window, "Games", Fill({.top = 40}), Vec2(kCell), columns, kGap);
-  for (int i = 0; i < kCells; ++i) panel.minigames.emplace_back(SelectorCell(grid, kTints[i % kTints.size()]));
+  const Vec2 room = Vec2(std::max(columns, 3), std::min(rows, kMostRows)) * (kCell + kGap);
+  Node& window = Dialog(root, room + Vec2(170, 240), "MinigamesTitle");
+  Node& grid =
+      rows > kMostRows
+          ? ScrollingGrid(window, "Games", Fill({.top = 40}), Direction::Vertical, Vec2(kCell), kGap).content->node()
+          : Grid(window, "Games", Fill({.top = 40}), Vec2(kCell), columns, kGap);
+  for (int i = 0; i < games; ++i) panel.minigames.emplace_back(SelectorCell(grid, kTints[i % kTints.size()]));
   OnClick(CloseButton(window), panel, [&panel] { panel.Hide(); });
 }
 

@@ -28,9 +28,12 @@ ShowResourceItem& RewardTemplate(Node& panel, const std::string& icon) {
   const auto recipe = [icon](Node& root) {
     // It is shown two hundred times this size.
     constexpr float kSide = 0.5f;
-    Node& picture = Picture(root, "Picture", icon, At({0, 0}, kSide)).node();
-    picture.Add<FacingFront>();
-    root.Add<ShowResourceItem>().scaleTransform = picture;
+    UiImage& picture = Picture(root, "Picture", icon, At({0, 0}, kSide));
+    picture.node().Add<FacingFront>();
+    auto& item = root.Add<ShowResourceItem>();
+    item.scaleTransform = picture.node();
+    item.picture = picture;
+    item.usualLook = picture.sprite();
   };
   return panel.Assemble("Reward", recipe).SetActive(false).Require<ShowResourceItem>();
 }

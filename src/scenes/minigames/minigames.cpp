@@ -8,6 +8,7 @@
 #include "scenes/minigames/jewels/jewels_scene.h"
 #include "scenes/minigames/mermaid/mermaid_scene.h"
 #include "scenes/minigames/party/party_scene.h"
+#include "scenes/minigames/sculpt/sculpt_scene.h"
 
 namespace bawl {
 
@@ -20,6 +21,7 @@ void DefineMinigames(Scenes& scenes) {
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Party), party::PartyScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Mermaid), mermaid::MermaidScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Jewells), jewels::JewelsScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Sculpture), sculpt::SculptScene);
 }
 
 }  // namespace bawl

@@ -13,6 +13,9 @@ using namespace widgets;
 constexpr int kChildSlots = 4;
 constexpr size_t kLongestName = 24;
 constexpr size_t kLongestAddress = 254;
+// The registration form, which the child's form opens over.
+const Vec2 kFormSize{1500, 960};
+constexpr float kFormMiddle = -24;
 
 ButtonChild& ChildSlot(Node& row) {
   FlexibleUIButton& button = PictureButton(row, "Child", "card", At({0, 0}, {260, 250}));
@@ -45,7 +48,7 @@ PanelChildList& ChildList(Node& parent, const Placement& place) {
 
 PanelRegister& Registration(Node& parent) {
   auto& panel = Sheet<PanelRegister>(parent, "PanelRegister");
-  Node& form = Frame(panel.node(), "Form", At({0, -24}, {1500, 960}));
+  Node& form = Frame(panel.node(), "Form", At({0, kFormMiddle}, kFormSize));
   Ribbon(form, "RegisterTitle", 900);
 
   Picture(form, "Envelope", "icon_letter", At({-590, 256}, 120));
@@ -70,8 +73,11 @@ PanelRegister& Registration(Node& parent) {
 
 PanelCreateChild& ChildForm(Node& parent) {
   auto& panel = Sheet<PanelCreateChild>(parent, "PanelCreateChild");
-  Node& window = Dialog(panel.node(), {1300, 560}, "ChildTitle");
-  UiRect::Of(window).Place(At(kTopCenter, {0, -350}, {1300, 560}));
+  // As wide as the form it opens over, and level with its top, so that its close button lies on the form's and the
+  // two read as one.
+  const Vec2 size(kFormSize.x, 560);
+  Node& window = Dialog(panel.node(), size, "ChildTitle");
+  UiRect::Of(window).Place(At({0, kFormMiddle + (kFormSize.y - size.y) / 2}, size));
   Picture(window, "Face", "btn_childrenPink", At({-490, 60}, 150));
   panel.nameInputField = TextField(window, "Name", "ChildName", At({-60, 60}, {660, 124}));
   panel.nameInputField->characterLimit = kLongestName;

@@ -27,11 +27,19 @@ PanelBuyBabies& Shops(Node& parent) {
   panel.shopsSettings = ReadData<ShopsSettings>(panel.resources());
   Node& window = Frame(panel.node(), "Window", At({0, -70}, {1560, 780}));
   Words(window, "ShopsHeading", TextStyle::Heading, At({0, 255}, {1300, 100}));
-  Node& row = Row(Picture(window, "Shelf", "well", At({0, -10}, {1400, 400})).node(), "Shops", Fill(), 10);
+  // The shelf is as long as the shops on it: two of them stand on a shelf of their own size, not at the middle of an
+  // empty one.
+  Node& row = Row(window, "Shops", At({0, -10}, {1400, 400}), 24);
+  auto& stack = row.Require<StackLayout>();
+  stack.fitContent = true;
+  stack.padding = {.left = 40, .right = 40};
+  UiRect::Of(Picture(row, "Shelf", "well", Fill()).node()).ignoreLayout = true;
   for (int i = 0; i < kShopButtons; ++i) {
-    FlexibleUIButton& card = PictureButton(row, "Shop", "card", At({0, 0}, 335));
+    FlexibleUIButton& card = PictureButton(row, "Shop", "card", At({0, 0}, {340, 372}));
     auto& shop = card.node().Add<ButtonShopUrl>();
-    shop.logo = Picture(card.node(), "Logo", "", Fill(34));
+    // Its picture over its name, so that a shop is known by both.
+    shop.logo = Picture(card.node(), "Logo", "", At(kTopCenter, {0, -132}, 236));
+    shop.title = Text(card.node(), "Name", TextStyle::Body, At(kBottomCenter, {0, 62}, {300, 96}));
     OnClick(card, shop, &ButtonShopUrl::OnClickShop);
     panel.buttonShops.push_back(shop);
   }

@@ -27,7 +27,15 @@ CustomPoster& Poster(Node& parent, float scale, Vec2 position = {0, 0}) {
   Node& paper = Group(parent, "Poster", At(position, kPrintSize * scale));
   auto& poster = paper.Add<CustomPoster>();
   poster.poster = Picture(paper, "Artwork", "");
-  poster.logo = Picture(paper, "Logo", "", At(Vec2(-590, 450) * scale, Vec2(540, 270) * scale));
+  const Vec2 logo(-590, 450);
+  poster.logo = Picture(paper, "Logo", "", At(logo * scale, Vec2(540, 270) * scale));
+  // Beneath it, the motto in the reader's own language, on a plate of its own.
+  const Placement plate = At((logo + Vec2(0, -128)) * scale, Vec2(640, 156) * scale);
+  Label& motto = Words(Picture(paper, "MottoPlate", "pill_cream", plate).node(), "PosterMotto", TextStyle::Heading,
+                       Fill({40 * scale, 10 * scale, 40 * scale, 10 * scale}));
+  motto.color = Rgb(0x6444B4);
+  motto.format.fontSize = 48 * scale;
+  motto.format.minFontSize = 12 * scale;
   poster.childName = Text(paper, "Name", TextStyle::Heading, At(Vec2(0, -478) * scale, Vec2(1040, 170) * scale));
   poster.childName->color = Rgb(0xE8508C);
   poster.childName->format.fontSize = 132 * scale;

@@ -56,6 +56,10 @@ void AdsBridge::ShowInterstitialAd(std::string id, std::string videoID) {
   lastTime = now;
 }
 
+bool AdsBridge::CanOfferRewardedAd() {
+  return instance && AdsController::instance && AdsController::instance->CanShowRewarded();
+}
+
 Task<bool> AdsBridge::ShowRewardedAd(std::string id, std::string videoID) {
   if (!instance) co_return false;
   const Promised<bool> answer;

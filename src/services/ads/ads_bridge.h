@@ -18,6 +18,9 @@ class AdsBridge : public Component {
   // True only when an ad was watched to its reward. Game time is paused from the request to its answer. The request is
   // the bridge's own, so it runs to its end whatever becomes of the caller.
   static Task<bool> ShowRewardedAd(std::string id, std::string videoID);
+  // Whether an offer of a rewarded ad can be kept. Where it cannot, as when a grown-up has refused ads, no button
+  // offers one: a child would wait for nothing.
+  static bool CanOfferRewardedAd();
 
   void MuteSound();
   // To the levels that the player's two switches ask for.

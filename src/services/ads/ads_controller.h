@@ -43,6 +43,8 @@ class AdsController : public Component {
   void LoadInterstitial(bool show, const std::string& id, const std::string& videoID);
   // True only when an ad was shown and its reward earned; answered once the ad has closed.
   Task<bool> LoadRewarded(bool show, std::string id, std::string videoID);
+  // Whether a rewarded ad could ever be shown now: the network has been started with a grown-up's consent.
+  bool CanShowRewarded() const { return isInitialized && consent && consent->CanRequestAds(); }
 
  private:
   using AdPtr = std::shared_ptr<platform::Ad>;

@@ -46,10 +46,12 @@ TEST_F(DresserTest, ADollCanAlwaysGoBackToTheCostumeSheCameIn) {
   EXPECT_EQ(visit::Record().costumeId, ToInt(CostumeItems::CostumePimbra003));
 }
 
+// Ads were refused on the first run, so the popup offers none.
 TEST_F(DresserTest, TooFewCoinsAndNoAdBuyNothing) {
   player().SetMoney(3);
   OpenWardrobeOf(Babies::Pimbra);
-  Play("tap Grid/Body003\nexpect gone NoMoney/Buy\ntap NoMoney/Watch\nuntil gone NoMoney\nwait 6");
+  Play("tap Grid/Body003\nexpect gone NoMoney/Buy\nexpect gone NoMoney/Watch\nexpect visible NoMoney/Earn");
+  Play("tap NoMoney/Close\nuntil gone NoMoney");
   Play("expect visible Grid/Body003/Price\nexpect coins == 3\ntap Grid/Body001");
   EXPECT_EQ(visit::Record().bodyId, ToInt(BodyItems::Body001));
 }

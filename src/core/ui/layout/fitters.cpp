@@ -49,4 +49,28 @@ void WidthForLabel::Arrange() {
   if (std::abs(wanted - rect().size().x) > 0.5f) rect().SetSize({wanted, rect().size().y});
 }
 
+void ShortListFitter::Arrange() {
+  const Node* parent = node().parent();
+  const Node* view = cells ? cells->node().parent() : nullptr;
+  if (!parent || !view || !parent->Get<UiRect>() || !view->Get<UiRect>()) return;
+  if (!room_) room_ = rect().placement();
+
+  const float most = parent->Get<UiRect>()->size().y + room_->size.y;
+  const float rim = rect().size().y - view->Get<UiRect>()->size().y;
+  const auto shown = std::ranges::count_if(cells->node().Children(), [](const Node& cell) { return cell.IsActive(); });
+  const float across = cells->cellSize.x + cells->spacing.x;
+  const int perRow = std::max(
+      1, static_cast<int>((view->Get<UiRect>()->size().x - cells->padding.Total().x + cells->spacing.x + 1) / across));
+  const int rows = std::max(leastRows, static_cast<int>((shown + perRow - 1) / perRow));
+  const float wanted =
+      rows * (cells->cellSize.y + cells->spacing.y) - cells->spacing.y + cells->padding.Total().y + rim;
+  const float cut = most - std::min(most, wanted);
+  if (std::abs(rect().size().y - (most - cut)) < 0.5f) return;
+
+  Placement placed = *room_;
+  placed.size.y -= cut;
+  placed.position.y += cut * (1 - placed.pivot.y);
+  rect().Place(placed);
+}
+
 }  // namespace bawl

@@ -1,6 +1,8 @@
 // Small components that size one element after another.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/layout.h"
 
 namespace bawl {
@@ -74,6 +76,20 @@ class WidthForLabel : public Layout {
   float overhang = 0;
 
   void Arrange() override;
+};
+
+// Shortens a frame round a vertical scrolling grid to the rows that the grid's shown cells fill, keeping the frame's
+// top edge where it is: a short list then sits in a window of its own size rather than at the top of an empty one. A
+// long list takes all the room that the frame was placed in, and scrolls. The grid's scroll view is the cells' parent.
+class ShortListFitter : public Layout {
+ public:
+  Ref<GridLayout> cells;
+  int leastRows = 1;
+
+  void Arrange() override;
+
+ private:
+  std::optional<Placement> room_;  // As it was placed.
 };
 
 }  // namespace bawl

@@ -55,12 +55,14 @@ void PaintShutEye(vec2 e, float joy) {
 
 // `e` is in eye radii, with x away from the nose; `side` is the sign of x on the head.
 void PaintEye(vec2 e, float side, float irisSize) {
-  // Eyes snap shut for a laugh or a wail: half-closed on the way there, they would look sly.
+  // Eyes snap shut, for a blink as for a laugh or a wail: half-closed on the way there, with a smile beneath them,
+  // they would look sly. On the way the lid only droops a little, which reads as soft.
   float joy = max(_Joy, side < 0.0 ? _Wink : 0.0), snap = max(joy, _Squeeze), shut = max(_Blink - snap, 0.0);
-  if (shut > 0.85 || snap > 0.5) {
+  if (shut >= 0.5 || snap > 0.5) {
     PaintShutEye(e, step(0.5, joy));
     return;
   }
+  shut *= 0.4;
   e /= 1.0 + 0.1 * _Wide;
   float lid = mix(1.4, -0.45, shut) - 0.3 * (1.0 - 1.5 * shut) * e.x * e.x - _Sad * (0.4 + 0.17 * e.x);
   float white = max(max(Oval(e, vec2(1.02, 1.1)), e.y - lid), 0.1 * e.x * e.x - e.y - 0.98 + 0.4 * shut * shut);
