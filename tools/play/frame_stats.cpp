@@ -12,13 +12,13 @@ namespace {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
+}  // namespace
+
 long ResidentMegabytes() {
   long totalPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
   return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
-
-}  // namespace
 
 double Percentile(std::vector<double> values, int percent) {
   if (values.empty()) return 0;

@@ -10,6 +10,8 @@ namespace bawl::play {
 
 // Zero when there are no values.
 double Percentile(std::vector<double> values, int percent);
+// The memory that the process holds, in whole megabytes.
+long ResidentMegabytes();
 
 class FrameStats {
  public:

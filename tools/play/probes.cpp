@@ -6,11 +6,17 @@
 #include "app/sound/sound_manager.h"
 #include "core/enum_names.h"
 #include "core/util/gauges.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/video/video_player.h"
 #include "home/directors/home_director.h"
 #include "home/directors/visit.h"
+#include "home/doll/baby_skin_manager.h"
+#include "home/photos/panel_photos.h"
 #include "home/walking/path_director.h"
+#include "play/frame_stats.h"
 #include "play/session.h"
 
 namespace bawl::play {
@@ -32,6 +38,21 @@ double FilmTime(Engine& engine) {
   return 0;
 }
 
+// What the photo booth's doll has on her face: the painted pixels of her layer of stickers, and whether her face shows
+// the painted mask. Both 0 outside the booth.
+Material* BoothFace() {
+  return PanelPhotos::instance ? &PanelPhotos::instance->babySkinManager->faceRenderer->material() : nullptr;
+}
+double BoothStickers(Engine&) {
+  const Material* face = BoothFace();
+  const std::shared_ptr<Texture> layer = face ? face->GetTexture("_PlanarMapTex") : nullptr;
+  return layer ? std::ranges::count_if(layer->image().pixels(), [](Pixel pixel) { return pixel.a > 0; }) : 0;
+}
+double BoothMask(Engine&) {
+  const Material* face = BoothFace();
+  return face && *BabySkinManager::makeUpTexture && face->GetTexture("_MainTex") == *BabySkinManager::makeUpTexture;
+}
+
 const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"coins", [](Engine&) -> double { return PlayerManager::instance->money(); }},
     {"hunger", [](Engine&) -> double { return visit::Record().hungryLevel; }},
@@ -45,6 +66,9 @@ const std::map<std::string_view, double (*)(Engine&)> kProbes = {
     {"objects", [](Engine&) -> double { return Object::Count(); }},
     {"scenes", [](Engine& engine) -> double { return engine.scenes().LoadedNames().size(); }},
     {"timeScale", [](Engine& engine) -> double { return engine.time().scale; }},
+    {"memoryMb", [](Engine&) -> double { return ResidentMegabytes(); }},
+    {"boothStickers", BoothStickers},
+    {"boothMask", BoothMask},
 };
 
 }  // namespace

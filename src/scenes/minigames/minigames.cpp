@@ -6,7 +6,9 @@
 #include "scenes/minigames/cake/cake_scene.h"
 #include "scenes/minigames/garden/garden_scene.h"
 #include "scenes/minigames/jewels/jewels_scene.h"
+#include "scenes/minigames/makeup/makeup_scene.h"
 #include "scenes/minigames/mermaid/mermaid_scene.h"
+#include "scenes/minigames/vet/vet_scene.h"
 #include "scenes/minigames/party/party_scene.h"
 #include "scenes/minigames/sculpt/sculpt_scene.h"
 
@@ -17,10 +19,12 @@ void DefineMinigames(Scenes& scenes) {
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Garden), garden::GardenScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::MakeUp), makeup::MakeUpScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Boat), boat::BoatScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Party), party::PartyScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Mermaid), mermaid::MermaidScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Jewells), jewels::JewelsScene);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Vet), vet::VetScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Sculpture), sculpt::SculptScene);
 }
 

@@ -1,0 +1,66 @@
+// The hand tool: the sponge that wipes wounds, the brush that combs out fur clumps and the spray bottle. It flies to
+// its holder, the child drags it onto the pet, where it glides over the fur, and it flies home when let go. It ends no
+// phase itself: while held it is on the layer IgnoreRaycast, and the targets it touches answer to that.
+#pragma once
+
+#include <optional>
+
+#include "app/sound/held_sound.h"
+#include "engine/math.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+namespace bawl {
+
+class Camera;
+class ParticleSystem;
+
+class Sponge : public Component {
+ public:
+  static constexpr const char* kGoHolder = "GoHolder";
+
+  Ref<Camera> cam;
+  Ref<Node> brushHolder;
+  Ref<ParticleSystem> vfx;  // Only on the spray.
+  Ref<Node> fakeSponge;     // Stands in its place before it flies to the holder.
+  float _smoothEffectTime = 0.3f;
+  float _spongeFloatingZDistance = 1;
+  float _appearTime = 1;
+  Ease _appearEase = Ease::OutBack;
+  bool lookAtMesh = false;
+  bool isSpray = false;
+  LayerMask layerMask = 0;
+  SoundClip clipToPlay;
+
+  bool InHand() const { return _inHand; }
+  bool IsEnabled() const { return _enabled; }
+
+ private:
+  void WhenActivated() override;
+  void WhenDeactivated() override;
+  void WhenStarted() override;
+  Routine DoAppear();
+  Routine DoSpraySound();
+
+  void OnTouchDown(const Ray& ray);
+  void OnTouch(const Ray& ray);
+  void OnTouchUp();
+  void Grab(const RaycastHit& hit);
+  void Follow();
+  void Float();
+  void StartSpraying();
+  void StopSpraying();
+
+  bool _selecting = false;
+  bool _enabled = false;
+  bool _inHand = false;
+  Ray _ray;
+  std::optional<RaycastHit> _hit;
+  Vec3 _initPos{0}, _initRot{0};
+  Ref<Job> sprayCoroutine;
+  // Its contact sound: asked for in every frame over the pet, it holds one channel.
+  HeldSound contact;
+};
+
+}  // namespace bawl

@@ -1,0 +1,41 @@
+// How the clinic's cast answer the game: Zibbet salutes, reacts to every success and claps at the end; a pet is sad
+// until it is treated and cheers when it is well; and LookAt keeps a thing turned towards its target.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace bawl {
+
+class Animator;
+class BabySkinManager;
+
+class VetAnimListener : public Component {
+ public:
+  Ref<Animator> anim;
+  Ref<BabySkinManager> babySkin;
+
+ private:
+  // Zibbet runs the clinic, whoever opened it: the exit, the replay and the analytics go with her from now on.
+  void WhenWoken() override;
+  void WhenStarted() override;
+  void WhenActivated() override;
+};
+
+class VetPetAnimController : public Component {
+ public:
+  Ref<Animator> anim;
+
+ private:
+  void WhenActivated() override;
+};
+
+class LookAt : public Component {
+ public:
+  Ref<Node> target;
+
+ private:
+  void WhenActivated() override;
+  void Turn();
+};
+
+}  // namespace bawl
