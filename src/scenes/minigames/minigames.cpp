@@ -8,9 +8,9 @@
 #include "scenes/minigames/jewels/jewels_scene.h"
 #include "scenes/minigames/makeup/makeup_scene.h"
 #include "scenes/minigames/mermaid/mermaid_scene.h"
-#include "scenes/minigames/vet/vet_scene.h"
 #include "scenes/minigames/party/party_scene.h"
 #include "scenes/minigames/sculpt/sculpt_scene.h"
+#include "scenes/minigames/vet/vet_scene.h"
 
 namespace bawl {
 
