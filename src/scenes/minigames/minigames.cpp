@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/minigames/boat/boat_scene.h"
 #include "scenes/minigames/cake/cake_scene.h"
+#include "scenes/minigames/garden/garden_scene.h"
 #include "scenes/minigames/jewels/jewels_scene.h"
 #include "scenes/minigames/makeup/makeup_scene.h"
 #include "scenes/minigames/mermaid/mermaid_scene.h"
@@ -17,6 +18,7 @@ void DefineMinigames(Scenes& scenes) {
   using Structs::MiniGames;
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Cake), cake::CakeScene);
   cake::DefinePieces(scenes);
+  scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Garden), garden::GardenScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::MakeUp), makeup::MakeUpScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Boat), boat::BoatScene);
   scenes.DefineStaged(SceneLoader::MinigameScene(MiniGames::Party), party::PartyScene);
