@@ -79,6 +79,11 @@ Task<CinemaVideoCache::Problem> CinemaVideoCache::Download(VideoInfo video, std:
   EnsureCacheDirectory();
   DeleteIfExists(temporary);
   Forget(id);
+  // Goes however the download ends, even when the scene that wanted it closes while the episode is still checked: an
+  // unchecked copy of a gigabyte would otherwise stay in the profile until the same episode is fetched again. It is
+  // made before the transfer, so that the transfer has let go of the file when it is deleted.
+  const std::unique_ptr<const Path, void (*)(const Path*)> leftover(&temporary,
+                                                                    [](const Path* file) { DeleteIfExists(*file); });
 
   log::Info("[Cine] Descargando: {}", video.url);
   // A server that sends more than the catalogue says is cut off there, before it can fill the disk.
@@ -97,7 +102,6 @@ Task<CinemaVideoCache::Problem> CinemaVideoCache::Download(VideoInfo video, std:
   }
   if (!problem) problem = co_await CheckDownload(video, temporary);
   if (!problem) problem = Store(video, id, temporary);
-  DeleteIfExists(temporary);
   co_return problem;
 }
 

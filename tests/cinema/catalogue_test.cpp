@@ -109,6 +109,22 @@ TEST_F(CatalogueTest, AFailedDownloadSaysWhyAndLeavesNothing) {
   }
 }
 
+// The scene that wanted the episode closes once the whole of it has arrived, while it is still being checked.
+TEST_F(CatalogueTest, ADownloadGivenUpWhileItIsCheckedLeavesNothing) {
+  const Video video{.id = "long", .url = server.Address("/endless"), .hash = platform::Sha256Hex("another")};
+  const fs::path temporary = Cache::GetVideoPath("long") += ".tmp";
+  const auto arrived = [&] {
+    std::error_code error;
+    return fs::exists(temporary, error) && fs::file_size(temporary, error) >= 8 << 20;
+  };
+  Component& scene = Place();
+  const Ref<Job> job = scene.StartRoutine(Cache::GetLocalPath(video, nullptr, nullptr, nullptr));
+  while (job && !arrived()) RunFrames(), std::this_thread::yield();
+  ASSERT_TRUE(job) << "the check ended before it could be given up";
+  scene.StopRoutines();
+  EXPECT_TRUE(fs::is_empty(Cache::GetCacheDirectory()));
+}
+
 TEST_F(CatalogueTest, OnlyACatalogueThatParsesPrunesTheCache) {
   for (const char* id : {"kept", "dropped"}) Get({.id = id, .url = server.Address("/film")});
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
