@@ -1,5 +1,7 @@
 #include "cinema/s3_video_controller.h"
 
+#include <cmath>
+
 #include "app/menu/panel_loading.h"
 #include "app/shell/menu_director.h"
 #include "cinema/cinema_download_progress_ui.h"
@@ -302,7 +304,8 @@ void S3VideoController::TogglePlayPause() {
 
 void S3VideoController::OnProgressSliderChanged(float value) {
   if (isReady) {
-    videoPlayer->SetFrame(static_cast<std::int64_t>(static_cast<float>(videoPlayer->frameCount()) * value));
+    // The nearest frame to the finger: truncating would put a tap a hair left of a second's mark in the second before.
+    videoPlayer->SetFrame(std::llround(static_cast<double>(videoPlayer->frameCount()) * value));
     ShowPosition();
   }
   ShowControlsTemporarily();
