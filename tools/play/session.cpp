@@ -1,6 +1,9 @@
 #include "play/session.h"
 
+#include <thread>
+
 #include "engine/render/renderer.h"
+#include "engine/routine/background_work.h"
 #include "engine/scene/scenes.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -48,6 +51,9 @@ void Session::Restart(const std::function<void()>& meanwhile) {
 }
 
 void Session::RunFrame() {
+  // Work on a thread of its own takes real time: while there is any, the clock keeps to the wall's pace instead of
+  // running ahead of it, as it does otherwise, so that a busy machine makes no wait time out.
+  if (BackgroundWork::AnyRunning()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameTime));
   device.clock.Advance(kFrameTime);
   const Stopwatch frame;
   engine().Simulate();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/resources/resources.h"
+#include "engine/routine/background_work.h"
 
 namespace bawl {
 
@@ -35,7 +36,7 @@ const Image& Texture::image() const {
 
 void Texture::DecodeAhead() const {
   if (!image_.empty() || file_.empty() || decoding_.valid()) return;
-  decoding_ = std::async(std::launch::async, [file = file_] { return Image::Decode(file); });
+  decoding_ = InBackground([file = file_] { return Image::Decode(file); });
 }
 
 bool Texture::IsDecoded() const {

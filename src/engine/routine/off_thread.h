@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/routine/background_work.h"
 #include "engine/routine/task.h"
 
 namespace bawl {
@@ -21,7 +22,7 @@ Task<T> OffThread(std::function<T()> work) {
     std::atomic<bool> done = false;
   };
   const auto outcome = std::make_shared<Outcome>();
-  std::thread([work = std::move(work), outcome] {
+  std::thread([work = std::move(work), outcome, running = std::make_unique<BackgroundWork>()] {
     outcome->value = work();
     outcome->done = true;
   }).detach();

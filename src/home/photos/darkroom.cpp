@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/image.h"
+#include "engine/routine/background_work.h"
 #include "platform/gallery.h"
 
 namespace bawl {
@@ -25,7 +26,7 @@ std::string FileName(Date takenAt) {
 
 void Darkroom::Develop(Image photo, Date takenAt, platform::Gallery& gallery) {
   std::erase_if(developing, [](const auto& print) { return print.wait_for(seconds(0)) == std::future_status::ready; });
-  developing.push_back(std::async(std::launch::async, [photo = std::move(photo), name = FileName(takenAt), &gallery] {
+  developing.push_back(InBackground([photo = std::move(photo), name = FileName(takenAt), &gallery] {
     const std::string jpeg = photo.EncodeJpeg(kJpegQuality);
     gallery.Save(kAlbum, name, {reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()});
   }));
