@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lets the monkey loose on a fresh profile once for each seed, and then brings the game back to an island by touch.
 # Each seed prints how long it took and the game's figures at the end; a seed that fails prints its last words.
-# toddler.sh PLAY_DRIVER [SEEDS] [GAME_MINUTES] [DRIVER OPTION...]   (JOBS=N: N at a time; FIRST=N: from seed N)
+# toddler.sh PLAY_DRIVER [SEEDS] [GAME_MINUTES] [DRIVER OPTION...]   (JOBS=N: N at a time; FIRST=N: from seed N;
+# INSIDE=N: the monkey starts inside the minigame in the selector's place N, from 0, past its start popup)
 set -euo pipefail
 driver=$1 seeds=${2:-20} minutes=${3:-30}
 shift $(($# < 3 ? $# : 3))
@@ -9,8 +10,17 @@ scripts=$(cd "$(dirname "$0")/../play" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+inside=
+if [ -n "${INSIDE:-}" ]; then
+  inside="include $scripts/parts/settle-on-island.play
+tap PanelMain/Minigames
+tap PanelMinigamesSelector/Minigame[$INSIDE]
+until touchable StartPopup/Start
+tap StartPopup/Start"
+fi
 cat >"$work/script.play" <<SCRIPT
 include $scripts/first-run.play
+$inside
 monkey $((minutes * 60))
 include $scripts/parts/back-to-island.play
 stats
