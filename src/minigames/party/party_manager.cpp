@@ -105,6 +105,15 @@ void PartyManager::NextPhase() {
 Routine PartyManager::DoStroll(Ref<Node> spot) {
   Node& body = onlooker->node();
   AnimHandler& anim = *onlooker->skin->model->anim;
+  // Still on her way to the last spot, when the child is quick: she stops there and claps too.
+  if (anim.IsWalking()) {
+    Tweens().Kill(body);
+    anim.Walking(false);
+    Pace(body, 0, 0);
+    onlooker->facesCamera = true;
+    // Stopping drops the clap that the success event asked for.
+    anim.SetHands();
+  }
   // The clap that every confirmed step brings (from the success event) plays out first.
   if (currentPhase != PartyPhases::Garland) co_await Seconds(kClapTime);
   const Vec3 to = spot->Position();
