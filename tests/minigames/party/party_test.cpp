@@ -125,8 +125,7 @@ TEST_F(PartyTest, ACastleHiddenWhileHeldIsLetGo) {
 TEST_F(PartyTest, ACastleHeldWhileAnotherFingerConfirmsItsStepFliesHome) {
   SkipToCastle();
   SandCastle& castle = CastleOf(*party().sandCastleHandler, 0);
-  Play("drag Castles/CastleTower 42%,42% 0.5
-until touchable PartyBar/Next");
+  Play("drag Castles/CastleTower 42%,42% 0.5\nuntil touchable PartyBar/Next");
   const Vec3 placed = castle.node().Position();
   ASSERT_TRUE(castle.CheckInLimit());
   session.Touch(Phase::Down, Pixel(placed + Vec3(0, 0.4f, 0)));
