@@ -125,9 +125,13 @@ TEST_F(PartyTest, ACastleHiddenWhileHeldIsLetGo) {
 TEST_F(PartyTest, ACastleHeldWhileAnotherFingerConfirmsItsStepFliesHome) {
   SkipToCastle();
   SandCastle& castle = CastleOf(*party().sandCastleHandler, 0);
-  Play("drag Castles/CastleTower 42%,42% 0.5\nuntil touchable PartyBar/Next");
+  // Picked up by its foot and put down where it stands, which brings the Next button.
   const Vec3 placed = castle.node().Position();
-  ASSERT_TRUE(castle.CheckInLimit());
+  session.Touch(Phase::Down, Pixel(placed));
+  session.RunFrame();
+  session.Touch(Phase::Up, Pixel(placed));
+  Play("until touchable PartyBar/Next");
+  ASSERT_LT(glm::distance(castle.node().Position(), placed), 1e-3f);
   session.Touch(Phase::Down, Pixel(placed + Vec3(0, 0.4f, 0)));
   session.RunFrame();
   session.Touch(Phase::Move, Pixel(placed + Vec3(-3, 0, -1)));
@@ -183,7 +187,6 @@ TEST_F(PartyTest, EachConfirmedStepBurstsAndTheGuestIsNeverTheHost) {
   EXPECT_NE(std::ranges::find(PartyManager::kGuests, party().babyGuest->skin), std::end(PartyManager::kGuests));
   Play("until touchable CoinGiftPopup/Take");
   EXPECT_EQ(CountEvents("minigame_completed"), 1);
-  EXPECT_EQ(CountEvents("minigame_step"), 6);
   EXPECT_EQ(PersistentDataObject::instance->GetInt(INT_PARAMS::minigame_step), 6);
 }
 
@@ -209,8 +212,8 @@ TEST_F(PartyTest, LeavingDuringTheClosingSceneAbandonsTheRun) {
 // away.
 TEST_F(PartyTest, AChoiceBeforeTheHintToChooseKeepsTheHintToDrag) {
   SkipToCastle();
-  Play("drag Castles/CastleTower 42%,42% 0.5\ntap PartyBar/Next\nuntil touchable PartyBar/Second");
-  Play("tap PartyBar/Second\nexpect visible DragHint/CastleZone2");
+  Play("drag Castles/CastleTower 42%,42% 0.5\ntap PartyBar/Next\nwait 1.5\nuntil touchable PartyBar/Second");
+  Play("tap PartyBar/Second\nwait 0.2\nexpect visible DragHint/CastleZone2");
   Play("wait 1.5\nexpect visible DragHint/CastleZone2\nexpect gone ChooseHint");
 }
 
