@@ -177,8 +177,9 @@ Piece Beach() {
   beach.Child("Floor");
   beach.Child("HostSpot", {-.6f, 0, .2f});
   beach.Child("GuestSpot", {.6f, 0, .2f});
-  beach.Child("HostStart", {-9, 0, -.6f});
-  beach.Child("GuestStart", {9, 0, -.6f});
+  // Far enough back that the walk to the spots passes behind a castle in the middle of its zone.
+  beach.Child("HostStart", {-9, 0, .9f});
+  beach.Child("GuestStart", {9, 0, .9f});
   return beach;
 }
 

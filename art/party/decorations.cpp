@@ -326,7 +326,7 @@ const Recipes kRecipes([](Cookbook& book) {
   AddChoice(book, "BalloonsStars", BalloonsStars, bunch);
   AddChoice(book, "ArchRainbow", ArchRainbow);
   AddChoice(book, "ArchTowers", ArchTowers, {.frame = Around({-2, 1.5f, 3.3f}, {1, 3, 1})});
-  AddChoice(book, "ArchCloud", ArchCloud, {.frame = Around({-.4f, 3.3f, 3.5f}, {2.4f, 1.8f, 1})});
+  AddChoice(book, "ArchCloud", ArchCloud, {.frame = Around({0, 3.3f, 3.5f}, {3.4f, 2, 1})});
   const Portrayal castle{.pitch = 18};
   for (const auto& [name, model] :
        std::initializer_list<std::pair<const char*, Piece (*)()>>{{"CastleTower", CastleTower},

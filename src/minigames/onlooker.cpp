@@ -18,6 +18,7 @@ void Onlooker::WhenStarted() {
 }
 
 void Onlooker::FaceCamera() {
+  if (!facesCamera) return;
   const Vec3 eye = CameraManager::instance->mainCamera->node().Position();
   node().LookAt({eye.x, node().Position().y, eye.z});
 }

@@ -12,6 +12,8 @@ class Onlooker : public Component {
  public:
   Ref<BabySkinManager> skin;
   Structs::Babies host{};
+  // Off while she walks somewhere, so that she looks where she goes.
+  bool facesCamera = true;
 
   // For good: the game is won.
   void Cheer();

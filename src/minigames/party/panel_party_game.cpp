@@ -30,14 +30,22 @@ void PanelPartyGame::BeginPlay() { PartyManager::instance->InitGame(); }
 float PanelPartyGame::HiddenBarY() const { return _bottomBarInitPos.y - 2 * _bottomBarRt->size().y; }
 
 void PanelPartyGame::ShowBar() {
-  PartyManager::instance->panelParty->ShowInteraction(kChooseHint, kChooseHintDelay);
+  ChoiceMade();
+  chooseHint = Delay(kChooseHintDelay, [this] {
+    if (!hasCompletedGame) ShowInteraction(kChooseHint);
+  });
   // It may still be on its way down.
   Tweens().Kill(*_bottomBarRt);
   _bottomBarGroup->interactable = true;
   Tweens().To(AnchoredYOf(*_bottomBarRt), _bottomBarInitPos.y, kSlideTime).SetEase(Ease::InOutSine);
 }
 
+void PanelPartyGame::ChoiceMade() {
+  if (chooseHint) chooseHint->Stop();
+}
+
 void PanelPartyGame::HideBar(bool instant) {
+  ChoiceMade();
   nextButton->SetActive(false);
   _bottomBarGroup->interactable = false;
   Tweens().Kill(*_bottomBarRt);

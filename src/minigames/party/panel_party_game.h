@@ -28,6 +28,8 @@ class PanelPartyGame : public MinigamePanel {
 
   void Setup() override;
   void ShowBar();
+  // A choice of the step was tapped: the hint to choose, if it has not come yet, stays away.
+  void ChoiceMade();
   void HideBar(bool instant);
   void HideBar() { HideBar(false); }
 
@@ -35,6 +37,8 @@ class PanelPartyGame : public MinigamePanel {
   void WhenStarted() override { Setup(); }
   void BeginPlay() override;
   float HiddenBarY() const;
+
+  Ref<Job> chooseHint;  // The hint to choose, due a moment after the bar comes up.
 };
 
 }  // namespace bawl

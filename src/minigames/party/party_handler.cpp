@@ -45,6 +45,7 @@ void PartyHandler::ShowBar() { Panel().ShowBar(); }
 
 bool PartyHandler::ShowOnly(int index) {
   if (!IsCurrent()) return false;
+  Panel().ChoiceMade();
   for (int i = 0; const PartyElement& choice : partyElements) {
     Node& shown = *choice.element;
     const bool chosen = i++ == index;

@@ -1,5 +1,6 @@
-// Runs the beach party: six steps of decorating, each with its own shot, its own things to show and its handler, and
-// then the host and a guest who walk in, turn to the camera and salute as the party song starts.
+// Runs the beach party: six steps of decorating, each with its own shot, its own things to show and its handler, watched
+// by the host, and then the host and a guest who walk to their places, turn to the camera and salute as the party song
+// starts.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@ namespace bawl {
 class BabySkinManager;
 class BalloonsHandler;
 class GarlandHandler;
+class Onlooker;
 class PanelPartyGame;
 class PartyHandler;
 class SandCastleHandler;
@@ -25,6 +27,9 @@ class PartyManager : public Component {
     Structs::PartyPhases phase{};
     Ref<VirtualCamera> cam;
     std::vector<Ref<Node>> elements;
+    // Where the host watches this step from, seen by its camera beside what the child works on. Without one she stays
+    // where she is.
+    Ref<Node> hostSpot;
 
     // Shown, the step's camera goes live too.
     void SetElements(bool active) const;
@@ -48,6 +53,10 @@ class PartyManager : public Component {
   std::vector<PhaseElements> phases;
   Ref<BabySkinManager> babyHost, babyGuest;
   Ref<Node> hostTarget, guestTarget;
+  // The host as she watches the steps. At the end `babyHost` takes her place and walks on from there.
+  Ref<Onlooker> onlooker;
+  // How fast the dolls' walk carries them at its own pace, so that their feet keep up with the ground.
+  float toddlingSpeed = 1.6f;
   float endPartyDuration = 4;
   int analyticsPhase = 1;
 
@@ -71,6 +80,13 @@ class PartyManager : public Component {
   void SetSkins();
   void StartStep();
   void WalkIn(BabySkinManager& doll, const Node& target, bool isHost);
+  // The host claps for the step just done, then walks to where she watches the next one.
+  Routine DoStroll(Ref<Node> spot);
+  void HandOverHost();
+  // Her feet keep pace with the ground when she covers `distance` in `seconds`; their own pace again at 0 seconds.
+  void Pace(Node& doll, float distance, float seconds) const;
+
+  Ref<Job> stroll;
 };
 
 }  // namespace bawl

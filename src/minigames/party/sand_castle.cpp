@@ -44,6 +44,12 @@ bool SandCastle::CheckInLimit() const { return CheckInLimit(node().Position()); 
 bool SandCastle::CheckInLimit(Vec3 pos) const { return limitZone->bounds().Contains(pos); }
 
 void SandCastle::ShowLamp() {
+  // Still held when a second finger confirmed its step: the finger's release will not reach it now, so it is let go
+  // here, and flies back if it stands outside its zone.
+  if (_selected && !IsCurrent()) {
+    _selected = false;
+    if (!CheckInLimit()) ReturnToLastPos();
+  }
   inBound = CheckInLimit();
   led->material().SetColor("_MainColor", inBound ? kInside : kOutside);
 }

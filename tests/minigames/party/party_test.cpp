@@ -1,11 +1,16 @@
 // The beach party, started from the selector and played by touch, and the checks of its scene.
+#include "app/sound/sound_manager.h"
+#include "core/enum_names.h"
 #include "core/events/events_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "home/cameras/camera_manager.h"
+#include "home/doll/anim_handler.h"
 #include "home/doll/baby_skin_manager.h"
+#include "home/doll/model.h"
+#include "minigames/onlooker.h"
 #include "minigames/party/panel_party_game.h"
 #include "minigames/party/party_handler.h"
 #include "minigames/party/party_manager.h"
@@ -17,6 +22,7 @@ namespace bawl {
 namespace {
 
 using Structs::PartyPhases;
+using Phase = play::Session::TouchPhase;
 
 struct PartyTest : IslandTest {
   PartyTest() {
@@ -37,6 +43,15 @@ struct PartyTest : IslandTest {
       Play("wait 1.5\nuntil touchable PartyBar/Second\ntap PartyBar/Second\ntap PartyBar/Next");
     }
     Play("wait 1.5\nuntil touchable PartyBar/Second\ntap PartyBar/First");
+  }
+
+  static Vec2 Pixel(Vec3 point) { return Vec2(CameraManager::instance->mainCamera->WorldToScreenPoint(point)); }
+  Vec2 PixelOf(const char* target) {
+    output.str("");
+    Play(std::string("where ") + target);
+    Vec2 pixel;
+    std::istringstream(output.str()) >> pixel.x >> pixel.y;
+    return pixel;
   }
 
   static Ray RayAt(Vec3 point) {
@@ -105,6 +120,40 @@ TEST_F(PartyTest, ACastleHiddenWhileHeldIsLetGo) {
   EXPECT_EQ(castle.led->material().finish().color, Color(0, 1, 0, 1));
 }
 
+// A castle still in the first finger's hand when a second finger confirms its step no longer hears that finger, so
+// it is let go then and there, and flies home from outside its zone instead of standing there through the party.
+TEST_F(PartyTest, ACastleHeldWhileAnotherFingerConfirmsItsStepFliesHome) {
+  SkipToCastle();
+  SandCastle& castle = CastleOf(*party().sandCastleHandler, 0);
+  // Picked up by its foot and put down where it stands, which brings the Next button.
+  const Vec3 placed = castle.node().Position();
+  session.Touch(Phase::Down, Pixel(placed));
+  session.RunFrame();
+  session.Touch(Phase::Up, Pixel(placed));
+  Play("until touchable PartyBar/Next");
+  ASSERT_LT(glm::distance(castle.node().Position(), placed), 1e-3f);
+  session.Touch(Phase::Down, Pixel(placed + Vec3(0, 0.4f, 0)));
+  session.RunFrame();
+  session.Touch(Phase::Move, Pixel(placed + Vec3(-3, 0, -1)));
+  Play("wait 0.2");
+  ASSERT_TRUE(castle._selected);
+  ASSERT_FALSE(castle.CheckInLimit());
+
+  const Vec2 next = PixelOf("PartyBar/Next");
+  session.Touch(Phase::Down, next, 1);
+  session.RunFrame();
+  session.Touch(Phase::Up, next, 1);
+  Play("wait 0.1");
+  ASSERT_EQ(party().currentPhase, PartyPhases::Sandcastle2);
+  EXPECT_FALSE(castle._selected);
+  Play("wait 1.2");
+  EXPECT_LT(glm::distance(castle.node().Position(), placed), 1e-4f);
+  EXPECT_EQ(castle.led->material().finish().color, Color(0, 1, 0, 1));
+  session.Touch(Phase::Up, Pixel(placed + Vec3(-3, 0, -1)));
+  Play("wait 0.1");
+  EXPECT_LT(glm::distance(castle.node().Position(), placed), 1e-4f);
+}
+
 // A castle of the other step, or one flying home, ignores the finger; the flight ends back in the zone.
 TEST_F(PartyTest, ACastleAnswersOnlyInItsStepAndNotOnItsWayHome) {
   SkipToCastle();
@@ -138,6 +187,69 @@ TEST_F(PartyTest, EachConfirmedStepBurstsAndTheGuestIsNeverTheHost) {
   EXPECT_NE(std::ranges::find(PartyManager::kGuests, party().babyGuest->skin), std::end(PartyManager::kGuests));
   Play("until touchable CoinGiftPopup/Take");
   EXPECT_EQ(CountEvents("minigame_completed"), 1);
+  EXPECT_EQ(PersistentDataObject::instance->GetInt(INT_PARAMS::minigame_step), 6);
+}
+
+// Leaving while the dolls are at their places and the party song plays, before the finish, abandons the run, and
+// the song does not follow the child out.
+TEST_F(PartyTest, LeavingDuringTheClosingSceneAbandonsTheRun) {
+  SkipToCastle();
+  Play("drag Castles/CastleTower 42%,42% 0.5\ntap PartyBar/Next\nwait 1.5\nuntil touchable PartyBar/Second");
+  Play("tap PartyBar/Third\ndrag Castles2/CastleStars 56%,42% 0.5\ntap PartyBar/Next\nwait 6");
+  const auto partySong = [] {
+    return std::ranges::any_of(SoundManager::instance->musicChannels(), [](const SoundChannel& channel) {
+      return channel.IsPlaying() && channel.clip() == SoundBank::endPartyMiniGameSong;
+    });
+  };
+  ASSERT_TRUE(partySong());
+  Play("tap PanelPartyGame/Back\ntap ExitPopup/Leave\nuntil touchable PanelMain/Map\nwait 6");
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
+  EXPECT_EQ(CountEvents("minigame_completed"), 0);
+  EXPECT_FALSE(partySong());
+}
+
+// A castle chosen as soon as the bar is up keeps the hint to drag it: the hint to choose, due a moment later, stays
+// away.
+TEST_F(PartyTest, AChoiceBeforeTheHintToChooseKeepsTheHintToDrag) {
+  SkipToCastle();
+  Play("drag Castles/CastleTower 42%,42% 0.5\ntap PartyBar/Next\nwait 1.5\nuntil touchable PartyBar/Second");
+  Play("tap PartyBar/Second\nwait 0.2\nexpect visible DragHint/CastleZone2");
+  Play("wait 1.5\nexpect visible DragHint/CastleZone2\nexpect gone ChooseHint");
+}
+
+// The host watches every step from where its shot sees her whole, claps for each one finished, and at the end the
+// doll who walks to her place sets off from where she stood, so that there is one host at a time.
+TEST_F(PartyTest, TheHostWatchesEveryStepAndClapsForEach) {
+  Onlooker& host = *party().onlooker;
+  const auto expectSeen = [&host, this](const char* step) {
+    SCOPED_TRACE(step);
+    const Vec2 screen(session.engine().ScreenSize());
+    for (const float height : {0.0f, 1.2f}) {
+      const Vec3 pixel =
+          CameraManager::instance->mainCamera->WorldToScreenPoint(host.node().Position() + Vec3(0, height, 0));
+      EXPECT_GT(pixel.x, 0.03f * screen.x);
+      EXPECT_LT(pixel.x, 0.97f * screen.x);
+      EXPECT_GT(pixel.y, 0.0f);
+      EXPECT_LT(pixel.y, screen.y);
+      EXPECT_GT(pixel.z, 0.0f);
+    }
+  };
+  Play("tap StartPopup/Start\nuntil visible RightScrewHint\nwait 2");
+  expectSeen("Garland");
+  Play("tap LeftScrew\ntap RightScrew");
+  while (party().currentPhase < PartyPhases::Sandcastle) {
+    Play("until touchable PartyBar/Second\ntap PartyBar/Second\ntap PartyBar/Next\nwait 0.2");
+    EXPECT_TRUE(host.skin->model->anim->CheckState("Hands"));
+    Play("wait 4");
+    expectSeen(std::string(ToString(party().currentPhase)).c_str());
+  }
+  Play("until touchable PartyBar/Second\ntap PartyBar/First\ndrag Castles/CastleTower 42%,42% 0.5\ntap PartyBar/Next");
+  Play("wait 5");
+  expectSeen("Sandcastle2");
+  const Vec3 stood = host.node().Position();
+  Play("until touchable PartyBar/Second\ntap PartyBar/Third\ndrag Castles2/CastleStars 56%,42% 0.5\ntap PartyBar/Next");
+  EXPECT_FALSE(host.node().IsActive());
+  EXPECT_LT(glm::distance(party().babyHost->node().Position(), stood), 0.05f);
 }
 
 // The scene is checked as it is built, so that a game that cannot be played through never opens.

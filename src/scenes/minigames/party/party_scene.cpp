@@ -3,6 +3,7 @@
 #include "scenes/minigames/party/party_scene.h"
 
 #include "app/world/color_manager.h"
+#include "core/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +11,7 @@
 #include "engine/render/static_scenery.h"
 #include "home/cameras/camera_manager.h"
 #include "home/doll/baby_skin_manager.h"
+#include "minigames/onlooker.h"
 #include "minigames/party/panel_party_game.h"
 #include "minigames/party/party_handler.h"
 #include "minigames/party/party_manager.h"
@@ -133,9 +135,19 @@ Node& Confetti(Node& scene) {
   return AddEffect(scene, "Confetti", confetti, {0, 4.2f, 1}).node().SetActive(false);
 }
 
+// Where the host watches each step from: in its shot, to one side of what the child decorates and clear of the bar.
+// In the castle steps she stands between the two zones, from where she walks to her place at the end without
+// crossing a zone or a table.
+constexpr Vec3 kHostSpots[] = {{-3.4f, 0, 1.6f}, {-2.8f, 0, 1.9f},  {-3.3f, 0, 1.6f},
+                               {-3.2f, 0, 2.2f}, {-0.6f, 0, -0.8f}, {0.6f, 0, -0.8f}};
+
 void AddSteps(PartyManager& manager, Node& scene, const CameraManager& cameras, std::array<Node*, 2> dragHands) {
+  Node& spots = scene.AddChild("HostSpots");
   const auto step = [&](PartyPhases phase, Shot shot, std::vector<Ref<Node>> elements) {
-    manager.phases.push_back({.phase = phase, .cam = cameras.cameras.at(shot), .elements = std::move(elements)});
+    Ref<Node> spot;
+    if (phase != PartyPhases::End) spot = spots.AddChild(std::string(ToString(phase)), kHostSpots[ToInt(phase) - 1]);
+    manager.phases.push_back(
+        {.phase = phase, .cam = cameras.cameras.at(shot), .elements = std::move(elements), .hostSpot = spot});
   };
   step(PartyPhases::Garland, kGarland, {Glimmer(scene, "GarlandGlimmer", {0, 2.2f, 2.4f}, {5, 0.5f, 0.3f})});
   step(PartyPhases::DecorateTables, kTables, {Glimmer(scene, "TablesGlimmer", {0, 0.8f, 1.6f}, {3.6f, 0.4f, 1})});
@@ -178,6 +190,8 @@ Routine PartyScene(Node& scene) {
   manager.babyGuest = AddGuest(scene, beach, "GuestStart", "GuestSpot");
   manager.hostTarget = beach.At("HostSpot");
   manager.guestTarget = beach.At("GuestSpot");
+  manager.onlooker = AddOnlooker(scene, PartyManager::kHost, kHostSpots[0], 1);
+  manager.toddlingSpeed = kToddlingSpeed;
   AddSuccessEffects(scene, beach);
   co_await NextFrame();
 
