@@ -65,7 +65,8 @@ Shape Pines() {
                            Spot{-4, 4.4f, 6, false}, Spot{4.2f, 4.6f, 6.4f, true}, Spot{-0.2f, 6.8f, 6.5f, true}}) {
     pines += (spot.spruce ? spruce : fir).Scale(spot.scale).Turn(0, spot.x * 40, 0).At(spot.x, kGround, spot.z);
   }
-  return pines;
+  // They fill half the screen behind the plinth, so they take the cheaper light of what stands around a room.
+  return pines.With(Matte().Named("PlazaPines").Shader("foliage_matte"));
 }
 
 Shape Trimmings() {
