@@ -107,14 +107,18 @@ Controller Hovering() {
 
 const Recipes kRecipes([](Cookbook& book) {
   for (unsigned seed = 0; seed < 3; ++seed) {
-    // Clear ice casts little shadow, and a tumbling block would be drawn into the shadow map every frame.
+    // Clear ice casts little shadow, and a tumbling block or chip would be drawn into the shadow map every frame.
     AddModel(book, "sculpt/block" + std::to_string(seed), [seed] {
       Piece block("Block", Block(seed + 11));
       block.castsShadows = false;
       return block;
     });
   }
-  AddModel(book, "sculpt/chip", [] { return Piece("Chip", Chip()); });
+  AddModel(book, "sculpt/chip", [] {
+    Piece chip("Chip", Chip());
+    chip.castsShadows = false;
+    return chip;
+  });
   AddModel(book, "sculpt/badge", Badge);
   AddController(book, Pulsing(), Badge);
   AddModel(book, "sculpt/hammer", Hammer);

@@ -96,7 +96,7 @@ Shape Distance() {
   const Shape hills = Dome(5, 1.4f).Fade(kSnowShade, kSnow).At(-7, kGround, 10) +
                       Dome(6, 1.2f).Fade(kSnowShade, kSnow).At(6, kGround, 10.5f) +
                       Dome(4, 0.9f).Fade(kSnowShade, kSnow).At(0, kGround, 11);
-  return sky + Far(mountains).With(Snowfield()) + hills.With(Snowfield());
+  return sky + Far(mountains).With(Snowfield()) + Far(hills).With(Snowfield());
 }
 
 Piece Plaza() {
