@@ -33,13 +33,16 @@ Shape Chip() {
   return cluster.At(0, 0, 0.05f).With(ClearIce().Named("ChipIce").Tint(0xFFFFFF, 0.92f).Set("_Clarity", 0.2f));
 }
 
-// Faces +z, since it turns to look at the camera; its number goes on a canvas in front of it.
+// Faces +z, since it turns to look at the camera; its number goes on a canvas in front of it. It is seen no larger than
+// a finger, so its curves are cut coarser than those of a thing of its size in the hand; and it turns every frame, so
+// it casts no shadow, which would have to be drawn again every frame for a spot of shade no one would see on clear ice.
 Piece Badge() {
+  const Detail small(0.55f);
   const Shape coin = Cylinder(0.21f, 0.07f, 0.03f).Turn(90, 0, 0).Paint(kYellow) +
                      Ring(0.205f, 0.028f).Turn(90, 0, 0).At(0, 0, 0.07f).Paint(kMilk) +
                      Cylinder(0.17f, 0.02f, 0.01f).Turn(90, 0, 0).At(0, 0, 0.06f).Paint(kOrange);
   Piece badge("Badge");
-  badge.Attach({"Coin", coin.With(Glossy())});
+  badge.Attach({"Coin", coin.With(Glossy())}).castsShadows = false;
   return badge;
 }
 
@@ -104,14 +107,18 @@ Controller Hovering() {
 
 const Recipes kRecipes([](Cookbook& book) {
   for (unsigned seed = 0; seed < 3; ++seed) {
-    // Clear ice casts little shadow, and a tumbling block would be drawn into the shadow map every frame.
+    // Clear ice casts little shadow, and a tumbling block or chip would be drawn into the shadow map every frame.
     AddModel(book, "sculpt/block" + std::to_string(seed), [seed] {
       Piece block("Block", Block(seed + 11));
       block.castsShadows = false;
       return block;
     });
   }
-  AddModel(book, "sculpt/chip", [] { return Piece("Chip", Chip()); });
+  AddModel(book, "sculpt/chip", [] {
+    Piece chip("Chip", Chip());
+    chip.castsShadows = false;
+    return chip;
+  });
   AddModel(book, "sculpt/badge", Badge);
   AddController(book, Pulsing(), Badge);
   AddModel(book, "sculpt/hammer", Hammer);

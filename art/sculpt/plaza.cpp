@@ -42,12 +42,15 @@ Shape Ground() {
   Shape drifts;
   for (const Vec4& drift : {Vec4(-3.2f, 0, -1.2f, 0.7f), Vec4(3.4f, 0, -1.6f, 0.6f), Vec4(-5, 0, 2.5f, 1.1f),
                             Vec4(5.2f, 0, 2, 1), Vec4(-1.4f, 0, 4.5f, 0.9f), Vec4(2.2f, 0, 5, 1.2f)}) {
-    drifts += Egg({drift.w, drift.w * 0.3f, drift.w * 0.7f}).At(drift.x, kGround, drift.z);
+    // Only what rises above the snow is made.
+    drifts += Dome(drift.w, drift.w * 0.3f).Scale(1, 1, 0.7f).At(drift.x, kGround, drift.z);
   }
   return (snow + paving + stones + drifts.Fade(kSnowShade, kSnow)).With(Snowfield());
 }
 
-// Pines stand in a half ring behind the plinth and down both sides, the nearer ones larger.
+// Pines stand in a half ring behind the plinth and down both sides, the nearer ones larger. They are listed from the
+// front back, since every camera looks at them from the front: a pine drawn first hides what stands behind it, which
+// then costs nothing to fill.
 Shape Pines() {
   const Detail plain(0.7f);
   const Shape fir = FirTree(kPine, true), spruce = FirTree(kTeal, true);
@@ -56,13 +59,14 @@ Shape Pines() {
     bool spruce;
   };
   Shape pines;
-  for (const Spot& spot : {Spot{-2.9f, 1.2f, 4.6f, false}, Spot{2.8f, 1.5f, 4.9f, true}, Spot{-4.6f, 0.2f, 5.4f, true},
-                           Spot{4.7f, -0.2f, 5.2f, false}, Spot{-1.6f, 3.6f, 5.2f, true}, Spot{1.2f, 4, 5.8f, false},
-                           Spot{-4, 4.4f, 6, false}, Spot{4.2f, 4.6f, 6.4f, true}, Spot{-6.2f, 2.5f, 5.6f, false},
-                           Spot{6.4f, 2.2f, 5.8f, true}, Spot{-0.2f, 6.8f, 6.5f, true}}) {
+  for (const Spot& spot : {Spot{4.7f, -0.2f, 5.2f, false}, Spot{-4.6f, 0.2f, 5.4f, true},
+                           Spot{-2.9f, 1.2f, 4.6f, false}, Spot{2.8f, 1.5f, 4.9f, true}, Spot{6.4f, 2.2f, 5.8f, true},
+                           Spot{-6.2f, 2.5f, 5.6f, false}, Spot{-1.6f, 3.6f, 5.2f, true}, Spot{1.2f, 4, 5.8f, false},
+                           Spot{-4, 4.4f, 6, false}, Spot{4.2f, 4.6f, 6.4f, true}, Spot{-0.2f, 6.8f, 6.5f, true}}) {
     pines += (spot.spruce ? spruce : fir).Scale(spot.scale).Turn(0, spot.x * 40, 0).At(spot.x, kGround, spot.z);
   }
-  return pines;
+  // They fill half the screen behind the plinth, so they take the cheaper light of what stands around a room.
+  return pines.With(Matte().Named("PlazaPines").Shader("foliage_matte"));
 }
 
 Shape Trimmings() {
@@ -92,7 +96,7 @@ Shape Distance() {
   const Shape hills = Dome(5, 1.4f).Fade(kSnowShade, kSnow).At(-7, kGround, 10) +
                       Dome(6, 1.2f).Fade(kSnowShade, kSnow).At(6, kGround, 10.5f) +
                       Dome(4, 0.9f).Fade(kSnowShade, kSnow).At(0, kGround, 11);
-  return sky + Far(mountains).With(Snowfield()) + hills.With(Snowfield());
+  return sky + Far(mountains).With(Snowfield()) + Far(hills).With(Snowfield());
 }
 
 Piece Plaza() {

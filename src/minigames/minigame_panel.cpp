@@ -91,8 +91,15 @@ void MinigamePanel::ShowPanelFinishGame(float delay) {
   HideInteractions();
   StartRoutine(DoShowDelay(Popups().panelFinishGame, delay));
   PlaySound(SoundBank::jingleTrumpets);
-  SoundManager::instance->PlaySfx(traits.praise(), delay);
+  // Waited for here and not by the sound manager, which outlives the scene: a child who leaves before the finish popup
+  // must not hear its praise on the island.
+  StartRoutine(DoPraise(traits.praise(), delay));
   Popups().ShowCoinGiftPopupAndGetReward(delay);
+}
+
+Routine MinigamePanel::DoPraise(SoundClip line, float delay) {
+  co_await Seconds(delay);
+  if (line) SoundManager::instance->PlaySfx(line, false, 1);
 }
 
 void MinigamePanel::ActionPanelFinishGameRepeat() {

@@ -66,6 +66,7 @@ class MinigamePanel : public PanelTransitions {
   void ActionPanelExitGameCancel();
   void OnUpdate();
   Routine DoShowWithDelay(int index, float delay);
+  Routine DoPraise(SoundClip line, float delay);
   template <class Ending>
   void Report() const;
 

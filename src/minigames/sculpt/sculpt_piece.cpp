@@ -29,8 +29,9 @@ struct BadgeFit {
 };
 constexpr BadgeFit kOnBlock{1, 0.5f, 0.8f}, kOnIce{2, 0.2f, 0.45f};
 
-// What has fallen lies a while, and then melts away, so that the plaza is clear for the next phase.
-constexpr float kTimeOnTheGround = 3.5f;
+// What has fallen lies a while, and then melts away, so that the plaza is clear for the next phase: the last block
+// falls as the chisel's close view begins, and clear ice lying in front of it is costly to draw.
+constexpr float kTimeOnTheGround = 2;
 constexpr float kMeltTime = 0.8f;
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The ice sculpture, started from the selector and played by touch: the statue drawn for a visit, what a late break
 // may move on, and presses that begin on a popup.
+#include "app/sound/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
 #include "home/cameras/camera_manager.h"
 #include "minigames/panel_pop_ups_game.h"
 #include "minigames/sculpt/sculpt_manager.h"
 #include "minigames/sculpt/sculpt_piece.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "tests/app/menu/island_test.h"
 
@@ -25,6 +28,16 @@ struct SculptTest : IslandTest {
 
   static SculptManager& sculpt() { return *SculptManager::instance; }
   static SculptPiece& statue() { return *sculpt().currentSculptPiece; }
+
+  // The lines of the analytics log whose event is so named.
+  std::vector<std::string> Events(const std::string& name) const {
+    std::istringstream log(platform::ReadFile(session.device.paths.data / "analytics.jsonl").value_or(""));
+    std::vector<std::string> found;
+    for (std::string line; std::getline(log, line);) {
+      if (line.find("\"name\":\"" + name + '"') != line.npos) found.push_back(line);
+    }
+    return found;
+  }
 
   // Breaks the first `count` zones of the phase by touch, each once its tool is free again.
   void Break(const char* kind, int count) {
@@ -104,6 +117,47 @@ TEST_F(SculptTest, APressOnAPopupNeverReachesTheIceBehindIt) {
   EXPECT_EQ(sculpt().analyticsPhase, steps);
   EXPECT_EQ(sculpt().currentPhase, Stage::Hammer);
   Play("tap block5/TapZone\nuntil sculptPhase == 2");
+}
+
+// Leaving mid-game is an abandoned run of Brimmory's game, and no completed one.
+TEST_F(SculptTest, LeavingInTheChiselPhaseIsReportedAsAbandoned) {
+  Play("tap StartPopup/Start\nuntil sculptPhase == 1\ntap PanelSculptGame/Finish\nexpect sculptPhase == 2");
+  Play("tap ice1/TapZone\nwait 0.3\ntap PanelSculptGame/Back\ntap ExitPopup/Leave\nuntil scene 200-WorldParvenne");
+  const std::vector<std::string> abandoned = Events("minigame_abandoned");
+  ASSERT_EQ(abandoned.size(), 1);
+  EXPECT_NE(abandoned[0].find(R"("game_id":"Sculpture","house_id":"Brimmory")"), std::string::npos) << abandoned[0];
+  EXPECT_EQ(CountEvents("minigame_completed"), 0);
+}
+
+// The second praise line comes with the finish popup, 3 s after the end. A child who leaves before then takes the coins
+// along, but the line belongs to the game and must not be heard on the island.
+TEST_F(SculptTest, LeavingBeforeTheFinishPopupLeavesNoPraiseToFollow) {
+  Play("tap StartPopup/Start\nuntil sculptPhase == 1\ntap PanelSculptGame/Finish\ntap PanelSculptGame/Finish");
+  Play("tap TearBeat/Tear\nuntil sculptPhase == 4");
+  // The first line, at once, has started by now; any praise that starts from here on is the second.
+  const std::vector<SoundChannel>& channels = SoundManager::instance->effectChannels();
+  std::vector<uint64_t> before;
+  for (const SoundChannel& channel : channels) before.push_back(channel.ticket());
+  using SB = SoundBank;
+  const auto praiseStarted = [&] {
+    for (size_t i = 0; i < channels.size(); ++i) {
+      if (channels[i].ticket() == before[i]) continue;
+      for (const SB::LocalizeAudioClip line :
+           {SB::voiceVeryGood, SB::voiceWowAmazing, SB::voiceNice, SB::voiceNice2, SB::voiceNice3, SB::voiceNice4,
+            SB::voiceNice5, SB::voiceCongratulations}) {
+        if (channels[i].clip() == line.GetClip()) return true;
+      }
+    }
+    return false;
+  };
+  Play("tap PanelSculptGame/Back\ntap ExitPopup/Leave");
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    Play("wait 0.0167");
+    ASSERT_FALSE(praiseStarted()) << "a praise line was heard after the game was left";
+  }
+  EXPECT_EQ(engine().scenes().LoadedNames().back(), "200-WorldParvenne");
+  EXPECT_EQ(CountEvents("minigame_completed"), 1);
+  EXPECT_EQ(CountEvents("minigame_abandoned"), 0);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using namespace minigame;
 using Stage = Structs::SculptPhases;
 
 constexpr float kGround = -1.42f;
-const Vec3 kTearWaits{1.05f, 0.3f, -0.95f};
+const Vec3 kTearWaits{0.8f, 0.35f, -0.95f};
 const Vec3 kHost{-1.6f, kGround, -0.95f};
 
 // The shots in the order of the camera list: the markers of blocks face the second and those of ice the third.
@@ -66,7 +66,7 @@ CameraManager& AddCamera(Node& scene) {
   CameraManager& cameras = AddCameras(scene, {{"Plaza", {0.5f, 1.1f, -7.4f}, {-0.3f, -0.25f, 0}, 34},
                                               {"AtBlocks", {0.15f, 0.7f, -5.1f}, {-0.15f, 0.12f, 0}, 36},
                                               {"AtChips", {0.1f, 0.3f, -3.1f}, {0, -0.08f, 0}, 36},
-                                              {"AtPolish", {0.8f, 0.35f, -3.5f}, {0.15f, -0.05f, 0}, 34},
+                                              {"AtPolish", {0.3f, 0.45f, -4.4f}, {-0.5f, -0.15f, 0}, 36},
                                               {"Finale", {-1.4f, 0.55f, -5.4f}, {-1.75f, -0.3f, 0}, 36, 2}});
   Camera& camera = *cameras.mainCamera;
   camera.nearClip = 0.3f;
