@@ -43,6 +43,9 @@ const Vec3 kLeftWait{-0.3f, 0.01f, 0.05f}, kRightWait{0.3f, 0.01f, 0.05f};
 // The close-up's eye, from which the thorns, wounds and fur are laid on the pet.
 const Vec3 kCloseEye{0, 0.125f, -0.46f};
 const Vec3 kPetMiddle{0, 0.065f, 0};
+// Zibbet stands on the clinic's step behind the table, on the pet's left, near enough to the middle that every
+// close-up shows her from the waist up.
+const Vec3 kHostPlace{0.21f, -0.105f, 0.38f};
 
 Node& Prop(Node& parent, const std::string& model, Vec3 position = {}) {
   return PlaceModel(parent, "vet/" + model, position);
@@ -70,7 +73,7 @@ void AddClinic(Node& scene) {
 }
 
 void AddHost(Node& scene) {
-  BabySkinManager& skin = AddDoll(scene, {0.44f, -0.175f, 0.3f});
+  BabySkinManager& skin = AddDoll(scene, kHostPlace);
   Node& doll = skin.node().SetLocalScale(0.29f);
   auto& listener = doll.Add<VetAnimListener>();
   listener.babySkin = skin;
@@ -185,6 +188,7 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
   }
   auto& wounds = items.Add<DecalManager>();
   wounds.decalPrefab = Wound(items, "Wound").SetActive(false);
+  wounds._scale = 1;
 
   Node& pulling = stage.AddChild("Pulling").SetActive(false);
   Node& tweezers = Tool(pulling, "tweezers", kRightWait, right);
@@ -201,8 +205,13 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
   Node& wrapping = stage.AddChild("Wrapping").SetActive(false);
   Node& band = items.AddChild("Bandage", {0, 0.042f, 0.018f});
   auto& bandage = band.Add<Bandages>();
-  bandage.band = Prop(band, "bandage").GetBelow<MeshRenderer>();
+  Node& gauze = Prop(band, "bandage");
+  bandage.band = gauze.GetBelow<MeshRenderer>();
   if (bandage.band) bandage.band->material().SetKeyword("CUT_OFF", true);
+  for (int i = 0; Node* mark = gauze.Find("Along" + std::to_string(i)); ++i) bandage.path.push_back(*mark);
+  Node& roll = wrapping.AddChild("Roll");
+  Prop(roll, "bandage_roll");
+  bandage.roll = roll;
 
   setup.phaseElements = {{0, {pulling}}, {1, {wiping}}, {2, {wrapping}}};
 }
@@ -263,7 +272,14 @@ void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right)
   tab.layer = kTools;
   tab.Add<Collider>(SphereShape{.radius = 0.02f});
 
-  setup.phaseElements = {{0, {wiping}}, {1, {pricking}}, {2, {sticking}}};
+  // Once stuck on, the band-aid goes to the body of the pet that cheers; until the close-up gives way to him, the
+  // still model wears its likeness, shown as the end begins.
+  Node& worn = items.AddChild("WornBandAid");
+  worn.SetPosition(aid.Position()).SetRotation(aid.Rotation());
+  Prop(worn, "band_aid");
+  worn.SetActive(false);
+
+  setup.phaseElements = {{0, {wiping}}, {1, {pricking}}, {2, {sticking}}, {3, {worn}}};
 }
 
 // --- Harrup: fur clumps, fleas, itchy spots --------------------------------------------------------------------------
