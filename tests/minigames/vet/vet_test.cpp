@@ -113,10 +113,16 @@ TEST_F(HarrupTest, HarrupHasAFleaAndASpotOnClumpsThatStayWhateverTheDraw) {
   EXPECT_EQ(staying(&FuurObject::hasImportanZone), 1);
 }
 
-TEST_F(HarrupTest, FleasThatGoBeforeTheyAreTappedLeaveNothingToWaitFor) {
+TEST_F(HarrupTest, FleasAreNotTappedThroughThePopupAndThoseThatGoLeaveNothingToWaitFor) {
   Choose("Harrup");
   Brush();
-  ASSERT_GT(Flea::count.totalAmount, 0);
+  const int fleas = Flea::count.totalAmount;
+  ASSERT_GT(fleas, 0);
+  // Taps on the exit popup, twice over each flea, which is enough to kill one, reach none of them.
+  Play("tap PanelVetGame/Back\nuntil touchable ExitPopup/Stay");
+  for (const Ref<Flea>& flea : Flea::plague) Play("tap " + PixelOf(flea->node()) + "\ntap " + PixelOf(flea->node()));
+  Play("wait 0.5\ntap ExitPopup/Stay");
+  EXPECT_EQ(Flea::count.totalAmount, fleas);
   for (const Ref<Flea>& flea : Flea::plague) {
     if (flea) flea->node().Destroy();
   }
