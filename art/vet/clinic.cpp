@@ -9,8 +9,8 @@ namespace {
 constexpr float kFloorY = -0.7f;
 // The back wall is this far behind the table, and the room a little wider than a house's.
 constexpr float kBackZ = 1.9f;
-// Where the vet's step stands behind the table; it is 0.28 high.
-constexpr float kStepX = 0.84f, kStepZ = 1.52f;
+// Where the vet's step stands behind the table; it is 0.2 high.
+constexpr float kStepX = 0.84f, kStepZ = 1.64f;
 
 Shape Far(const Shape& thing) { return thing.Simplified(std::ssize(thing.triangles) / 2); }
 
@@ -104,8 +104,8 @@ Shape FloorThings() {
 
 // The step behind the table on which the vet stands, so that she sees over it.
 Shape Step() {
-  return Box({0.56f, 0.24f, 0.44f}, 0.06f, 0.3f).Paint(kSky).At(0, 0.12f, 0) +
-         Box({0.6f, 0.05f, 0.48f}, 0.025f, 0.3f).Paint(kMilk).At(0, 0.255f, 0);
+  return Box({0.56f, 0.16f, 0.44f}, 0.05f, 0.3f).Paint(kSky).At(0, 0.08f, 0) +
+         Box({0.6f, 0.05f, 0.48f}, 0.025f, 0.3f).Paint(kMilk).At(0, 0.175f, 0);
 }
 
 Piece Clinic() {

@@ -45,7 +45,7 @@ const Vec3 kCloseEye{0, 0.125f, -0.46f};
 const Vec3 kPetMiddle{0, 0.065f, 0};
 // Zibbet stands on the clinic's step behind the table, on the pet's left, near enough to the middle that every
 // close-up shows her from the waist up.
-const Vec3 kHostPlace{0.21f, -0.105f, 0.38f};
+const Vec3 kHostPlace{0.21f, -0.125f, 0.42f};
 
 Node& Prop(Node& parent, const std::string& model, Vec3 position = {}) {
   return PlaceModel(parent, "vet/" + model, position);
