@@ -12,7 +12,6 @@
 #include "engine/scene/node.h"
 #include "engine/time.h"
 #include "engine/tween/tweener.h"
-#include "engine/ui/touch_router.h"
 #include "minigames/vet/panel_vet_game.h"
 #include "minigames/vet/vet_manager.h"
 
