@@ -336,6 +336,7 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   auto& scatter = fur.Add<ObjectRandPosGenerator>();
   // Below the close-up's eye, so that the grid covers his body and head and leaves his ears.
   scatter.cam = stage.AddChild("FurEye", {0, 0.085f, -0.46f}).LookAt(kPetMiddle);
+  scatter.seenFrom = stage.AddChild("CloseEye", kCloseEye);
   scatter.NumberOfRayXrow = 4;
   scatter.rectSize = {0.1f, 0.09f};
   scatter.layerMask = MaskOf(kAnimal);
