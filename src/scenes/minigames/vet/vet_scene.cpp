@@ -296,7 +296,7 @@ void ClumpTemplate(Node& flea, Node& spot, Node& root) {
   clump.cleanZone = model.At("Clean");
   clump.fleaPrefab = flea;
   clump.sprayZonePrefab = spot;
-  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.02f});
+  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.028f});
   trigger.isTrigger = true;
   trigger.touchable = false;
   clump.trigger = trigger;
@@ -318,7 +318,7 @@ void SpotTemplate(Node& root) {
   root.layer = kTargets;
   root.Add<ImportantZone>().sprite = model.GetBelow<MeshRenderer>();
   auto& decal = root.Add<Decal>();
-  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.02f});
+  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.026f});
   trigger.isTrigger = true;
   trigger.touchable = false;
   decal.collider = trigger;
@@ -363,7 +363,7 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   Node& grip = spray.node().At("spray/Grip");
   grip.Add<Collider>(BoxShape{.size = {0.045f, 0.075f, 0.045f}, .center = {0, 0.033f, 0}});
   Node& mist = spray.node().AddChild("Mist");
-  auto& reach = mist.Add<Collider>(SphereShape{.radius = 0.014f, .center = {0, 0, 0.004f}});
+  auto& reach = mist.Add<Collider>(SphereShape{.radius = 0.02f, .center = {0, 0, 0.004f}});
   reach.isTrigger = true;
   reach.touchable = false;
   ParticleSettings drops = effects::Fountain();
