@@ -97,7 +97,7 @@ struct HarrupTest : VetTest {
     Play(
         "until touchable Brush\nwait 1\npatience 90\n"
         "repeat drag Brush 32%,90% 68%,90% 68%,80% 32%,80% 32%,70% 68%,70% 68%,60% 32%,60% 32%,50% 68%,50% "
-        "68%,40% 32%,40% 32%,30% 68%,30% 68%,20% 32%,20% 32%,10% 68%,10% 6 until vetPhase == 1\npatience 30");
+        "68%,40% 32%,40% 32%,30% 68%,30% 68%,20% 32%,20% 32%,10% 68%,10% 6 until vetPhase >= 1\npatience 30");
   }
 };
 
