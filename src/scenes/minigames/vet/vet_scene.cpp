@@ -355,8 +355,9 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   taps._maskToTap = MaskOf(kFleas) | MaskOf(kAnimal);
 
   Node& spraying = stage.AddChild("Spraying").SetActive(false);
-  // The bottle stands upright on its stand.
-  Sponge& spray = HandTool(spraying, "spray", kRightWait, *right.parent(), cam, SoundBank::spray);
+  // The bottle stands upright on top of its stand; its nozzle, the tool's origin, is at the bottle's head.
+  Node& bottleRest = right.parent()->AddChild("BottleRest", {0, 0.088f, -0.016f});
+  Sponge& spray = HandTool(spraying, "spray", kRightWait, bottleRest, cam, SoundBank::spray);
   spray.isSpray = true;
   spray.lookAtMesh = false;
   spray.node().Require<Collider>().SetEnabled(false);
