@@ -9,6 +9,8 @@ namespace {
 constexpr float kFloorY = -0.7f;
 // The back wall is this far behind the table, and the room a little wider than a house's.
 constexpr float kBackZ = 1.9f;
+// Where the vet's step stands behind the table; it is 0.2 high.
+constexpr float kStepX = 0.84f, kStepZ = 1.64f;
 
 Shape Far(const Shape& thing) { return thing.Simplified(std::ssize(thing.triangles) / 2); }
 
@@ -100,6 +102,12 @@ Shape FloorThings() {
          scale.At(1.9f, 0, 1.2f) + Far(Blocks()).At(-2.9f, 0, 0.6f) + Far(PottedPlant(1.1f)).At(-3.3f, 0, 1.4f);
 }
 
+// The step behind the table on which the vet stands, so that she sees over it.
+Shape Step() {
+  return Box({0.56f, 0.16f, 0.44f}, 0.05f, 0.3f).Paint(kSky).At(0, 0.08f, 0) +
+         Box({0.6f, 0.05f, 0.48f}, 0.025f, 0.3f).Paint(kMilk).At(0, 0.175f, 0);
+}
+
 Piece Clinic() {
   Piece clinic = RoomShell("Clinic", HouseStyle::Cottage, Flooring::Tiles);
   Piece room("Room");
@@ -112,6 +120,7 @@ Piece Clinic() {
   AddRug(inside, {0.3f, 0.001f, 0.6f}, 1.1f);
   Piece& table = room.Attach({"Table", Table() + Tray().At(0, 0, -0.38f)}, {0, -kFloorY, 0});
   table.castsShadows = false;
+  room.Attach({"Step", Step()}, {kStepX, 0, kStepZ});
   // The whole room stands on the floor, so that the table's top is at 0.
   Piece model("VetClinic");
   model.Attach(std::move(room), {0, kFloorY, 0});

@@ -130,21 +130,54 @@ Controller Peeling() {
   return Controller("VetBandAid").State(peel);
 }
 
-// A band once round Fuzzwick's chest, from the front round to the front again: u runs along it, and the game shows
-// only what has been unrolled so far.
+// A band wound one and a half times round Fuzzwick's chest, from his right side across his front, round his back and
+// across his front again, a little higher: u runs along it, and the game shows only what has been unrolled so far.
+// The two passes across his front take most of u, so the unrolling is seen nearly all the time. "Along<i>" mark its
+// middle line at even steps of u, a little outside it, where the roll of gauze travels.
+namespace bandage {
+
+constexpr float kAcross = 0.038f, kDeep = 0.052f, kWide = 0.02f, kRise = 0.008f;
+constexpr int kMarks = 25;
+
+// The angle round the chest, from his front, and the height, at u.
+Vec2 At(float u) {
+  constexpr float kFront = 0.42f, kBack = 1 - 2 * kFront;
+  const float a = u < kFront           ? -90 + 180 * u / kFront
+                  : u < kFront + kBack ? 90 + 180 * (u - kFront) / kBack
+                                       : 270 + 180 * (u - kFront - kBack) / kFront;
+  return {glm::radians(a), kRise * (2 * u - 1)};
+}
+
+Vec3 Point(float u, float out, float height) {
+  const Vec2 at = At(u);
+  return {kAcross * out * std::sin(at.x), at.y + height, -kDeep * out * std::cos(at.x)};
+}
+
+}  // namespace bandage
+
 Piece Bandage() {
+  using namespace bandage;
   const Detail close(2);
-  constexpr float kAcross = 0.047f, kDeep = 0.05f, kWide = 0.022f;
-  const auto around = [](float width, float swell) {
+  const auto band = [](float width, float swell) {
     return [width, swell](float u, float v) {
-      const float a = 2 * kPi * u, bulge = swell * (1 + 0.04f * std::sin(v * kPi));
-      return Vec3(kAcross * bulge * std::sin(a), (v - 0.5f) * width, -kDeep * bulge * std::cos(a));
+      return Point(u, swell * (1 + 0.04f * std::sin(v * kPi)), (v - 0.5f) * width);
     };
   };
-  const Shape band = Surface(48, 3, around(kWide, 1)).Paint(kMilk) + Surface(48, 1, around(0.005f, 1.05f)).Paint(kSky);
-  Piece bandage("Bandage");
-  bandage.Attach({"Band", band.TwoSided().With(Matte())}).castsShadows = false;
-  return bandage;
+  const Shape gauze = Surface(120, 3, band(kWide, 1)).Paint(kMilk) + Surface(120, 1, band(0.005f, 1.04f)).Paint(kSky);
+  Piece piece("Bandage");
+  piece.Attach({"Band", gauze.TwoSided().With(Matte())}).castsShadows = false;
+  for (int i = 0; i < kMarks; ++i) piece.Child("Along" + std::to_string(i), Point(i / float(kMarks - 1), 1.18f, 0));
+  return piece;
+}
+
+// The roll of gauze that unwinds round him, standing along +y.
+Piece BandageRoll() {
+  const Detail close(2);
+  constexpr float kHigh = bandage::kWide * 1.05f;
+  const Shape roll = Cylinder(0.0075f, kHigh, 0.0015f).Paint(kMilk).At(0, -kHigh / 2, 0) +
+                     Ring(0.0072f, 0.001f).Paint(kSky).Row(2, {0, kHigh * 0.76f, 0}) +
+                     Cylinder(0.003f, kHigh * 1.08f, 0.001f).Paint(kSky).At(0, -kHigh * 0.54f, 0);
+  return {"Roll", roll.With(Matte())};
 }
 
 // A thorn, its base at the origin and its point along +y, out of the fur.
@@ -226,6 +259,7 @@ const Recipes kRecipes([](Cookbook& book) {
   AddModel(book, "vet/band_aid", BandAid);
   AddController(book, Peeling(), BandAid);
   AddModel(book, "vet/bandage", Bandage);
+  AddModel(book, "vet/bandage_roll", BandageRoll);
   AddModel(book, "vet/thorn", Thorn);
   AddModel(book, "vet/wound", Wound);
   AddModel(book, "vet/fur_clump", [] { return FurClump(0xF2E6E0); });

@@ -12,9 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/time.h"
 #include "engine/tween/tweener.h"
-#include "engine/ui/touch_router.h"
 #include "minigames/vet/panel_vet_game.h"
-#include "minigames/vet/sponge.h"
 #include "minigames/vet/vet_manager.h"
 
 namespace bawl {
@@ -32,6 +30,9 @@ constexpr float kPlungerGain = 2;
 // The band-aid's progress per unit that the finger moves up at the depth where it took hold.
 constexpr float kPeelGain = 30;
 constexpr int kPlungerHint = 2;
+// How often the roll of gauze turns on itself as the bandage unrolls, and how much thinner it ends.
+constexpr float kRollTurns = 6;
+constexpr float kRollThinning = 0.45f;
 
 VetManager* Manager() { return VetManager::instance.Get(); }
 
@@ -40,9 +41,7 @@ VetManager* Manager() { return VetManager::instance.Get(); }
 // --- Syringe ---------------------------------------------------------------------------------------------------------
 
 void Injection::WhenActivated() {
-  ListenWhileActive(EventsManager::OnTouchDown, &Injection::OnTouchDown);
-  ListenWhileActive(EventsManager::OnTouch, &Injection::OnTouch);
-  ListenWhileActive(EventsManager::OnTouchUp, &Injection::OnTouchUp);
+  HeldTool::WhenActivated();
   ListenWhileActive(EventsManager::OnOverDecal, &Injection::AutoHit);
 }
 
@@ -59,48 +58,19 @@ void Injection::WhenStarted() {
   });
 }
 
-void Injection::OnTouchDown(const Ray& ray) {
-  if (!_grabable) return;
-  _selecting = !engine().ui().IsPointerOverUi();
-  OnTouch(ray);
-}
-
-void Injection::OnTouchUp() {
-  if (!_grabable) return;
-  _inHand = false;
-  _selecting = false;
+void Injection::LetGo() {
   if (!_movingObject) return;
   _movingObject->node().layer = restLayer;
-  if (_internalFase == 0) {
-    Tweens().Move(node(), _holder->Position(), kHomeTime).SetEase(Ease::InOutSine).SetId(Sponge::kGoHolder);
-    Tweens()
-        .Rotate(node(), LookRotation(_holder->Forward()), kHomeTime)
-        .SetEase(Ease::InOutSine)
-        .SetId(Sponge::kGoHolder);
-  }
+  if (_internalFase == 0) GoHome(_holder->Position(), LookRotation(_holder->Forward()), kHomeTime);
 }
 
-void Injection::OnTouch(const Ray& ray) {
-  if (!_grabable) return;
-  _ray = ray;
-  _hit = engine().physics().Raycast(_ray, kInfinity, _mask2Include);
-  if (_hit) {
-    if (_selecting) {
-      Grab(*_hit);
-    } else {
-      Follow();
-    }
-  }
-  if (_inHand) Follow();
-}
-
-void Injection::Grab(const RaycastHit& hit) {
-  if (hit.node->layer == animalLayer) return;
-  _selecting = false;
-  _inHand = true;
+// A press on the pet takes nothing, but the finger may slide from there onto the syringe.
+HeldTool::Take Injection::Grab(const RaycastHit& hit) {
+  if (hit.node->layer == animalLayer) return Take::Passed;
   _movingObject = hit.collider;
   TolvaneUtils::SetLayer(_movingObject->node(), Layer::IgnoreRaycast, true);
   _initPos = _ray.At(kPlungerReach);
+  return Take::Held;
 }
 
 void Injection::Follow() {
@@ -108,11 +78,9 @@ void Injection::Follow() {
   if (_internalFase == 0) {
     Tweener tweens = Tweens();
     if (!_hit) {
-      const Vec2 pointer = input().pointer().position;
-      tweens.Move(node(), _cam->ScreenToWorldPoint({pointer.x, pointer.y, kFloatDistance}), kFollowTime)
-          .SetEase(Ease::InOutSine);
+      FloatUnderFinger(*_cam, kFloatDistance, kFollowTime);
     } else if (_hit->node->layer == animalLayer) {
-      tweens.Kill(Sponge::kGoHolder);
+      tweens.Kill(kGoHolder);
       tweens.Move(node(), {node().Position().x, _hit->point.y, _hit->point.z}, kFollowTime).SetEase(Ease::InOutSine);
       tweens.Rotate(node(), LookRotation(_hit->normal), kFollowTime).SetEase(Ease::InOutSine);
     }
@@ -147,7 +115,7 @@ void Injection::AutoHit(Node& decal, bool, bool) {
   _movingObject = nullptr;
   Tweener tweens = Tweens();
   tweens.Kill(node());
-  tweens.Kill(Sponge::kGoHolder);
+  tweens.Kill(kGoHolder);
   tweens.Rotate(node(), LookRotation(-decal.Forward()), kSettleTurnTime).SetEase(Ease::InOutSine);
   tweens.Move(node(), decal.Position(), kSettleTime).SetEase(Ease::InOutSine).OnComplete([this] {
     _embolo->SetEnabled(true);
@@ -252,6 +220,13 @@ void Bandages::VendaUpdate(float delta) {
 
 void Bandages::ShowProgress() {
   if (band) band->material().SetFloat("_CutOff", _rotation);
+  if (!roll || path.size() < 2) return;
+  // It rides the end of the band, turning as the gauze comes off it, and grows thinner.
+  const float along = glm::clamp(_rotation, 0.0f, 1.0f) * static_cast<float>(path.size() - 1);
+  const size_t i = std::min(static_cast<size_t>(along), path.size() - 2);
+  roll->SetPosition(glm::mix(path[i]->Position(), path[i + 1]->Position(), along - static_cast<float>(i)));
+  roll->SetRotation(node().Rotation() * FromEuler({0, -kRollTurns * 360 * _rotation, 0}));
+  roll->SetLocalScale(Vec3(1 - kRollThinning * _rotation, 1, 1 - kRollThinning * _rotation));
 }
 
 }  // namespace bawl

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "minigames/vet/held_tool.h"
 
 namespace bawl {
 
@@ -16,7 +18,7 @@ class Camera;
 class Collider;
 class MeshRenderer;
 
-class Injection : public Component {
+class Injection : public HeldTool {
  public:
   Ref<Collider> _embolo;  // The plunger; off until the syringe is in place.
   Ref<Node> _holder;
@@ -35,18 +37,14 @@ class Injection : public Component {
  private:
   void WhenActivated() override;
   void WhenStarted() override;
-  void OnTouchDown(const Ray& ray);
-  void OnTouch(const Ray& ray);
-  void OnTouchUp();
-  void Grab(const RaycastHit& hit);
-  void Follow();
+  bool Ready() const override { return _grabable; }
+  LayerMask RayMask() const override { return _mask2Include; }
+  Take Grab(const RaycastHit& hit) override;
+  void Follow() override;
+  void LetGo() override;
   void AutoHit(Node& decal, bool destroy, bool nextFase);
   void PlacePlunger();
 
-  Ray _ray;
-  std::optional<RaycastHit> _hit;
-  bool _selecting = false;
-  bool _inHand = false;
   Ref<Collider> _movingObject;
   int _internalFase = 0;
   Vec3 _initPos{0};
@@ -83,7 +81,10 @@ class BandAid : public Component {
 class Bandages : public Component {
  public:
   Ref<MeshRenderer> band;  // Its "_CutOff" shows how far it has unrolled.
-  float duration = 2;      // Seconds of finger movement.
+  // The roll of gauze, shown while the bandage is wound, and the points along the band where it travels.
+  Ref<Node> roll;
+  std::vector<Ref<Node>> path;
+  float duration = 2;  // Seconds of finger movement.
   float currentTime = 0;
   float _rotation = 0;
 

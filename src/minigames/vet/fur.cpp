@@ -201,12 +201,17 @@ std::vector<FuurObject*> ObjectRandPosGenerator::Clumps() const {
   return clumps;
 }
 
-// The grid's rays run side by side, so some meet fur that the eye at their middle cannot see: a clump there could
-// never be brushed.
+// The grid's rays run side by side, so some meet fur that the eye at their middle cannot see; and the child looks
+// from the close-up, higher up, which cannot see under his chin. A clump, or the spot it hides, that either eye
+// misses could never be brushed or sprayed.
 bool ObjectRandPosGenerator::InSight(Vec3 point) const {
-  const Vec3 eye = cam->Position();
-  const auto seen = engine().physics().Raycast({eye, glm::normalize(point - eye)}, kInfinity, layerMask);
-  return seen && glm::distance(seen->point, point) < kSightSlack;
+  for (const Node* from : {cam.Get(), seenFrom.Get()}) {
+    if (!from) continue;
+    const Vec3 eye = from->Position();
+    const auto seen = engine().physics().Raycast({eye, glm::normalize(point - eye)}, kInfinity, layerMask);
+    if (!seen || glm::distance(seen->point, point) >= kSightSlack) return false;
+  }
+  return true;
 }
 
 void ObjectRandPosGenerator::Activate() {

@@ -102,7 +102,8 @@ class ObjectRandPosGenerator : public Component {
   LayerMask layerMask = 0;
   bool _randomPositions = true;
   int _randomProbability = 50;
-  Ref<Node> cam;  // The origin and direction of the rays.
+  Ref<Node> cam;       // The origin and direction of the rays.
+  Ref<Node> seenFrom;  // Where the child looks from: a clump must be in sight of it too.
   Ref<Node> Prefab;
   Layer animalLayer{};
 

@@ -3,14 +3,11 @@
 #include "app/sound/sound_manager.h"
 #include "core/events/events_manager.h"
 #include "core/util/tolvane_utils.h"
-#include "engine/engine.h"
-#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
-#include "engine/ui/touch_router.h"
 #include "minigames/vet/vet_layers.h"
 
 namespace bawl {
@@ -23,9 +20,7 @@ constexpr float kMostSprayPause = 1;
 }  // namespace
 
 void Sponge::WhenActivated() {
-  ListenWhileActive(EventsManager::OnTouchDown, &Sponge::OnTouchDown);
-  ListenWhileActive(EventsManager::OnTouch, &Sponge::OnTouch);
-  ListenWhileActive(EventsManager::OnTouchUp, &Sponge::OnTouchUp);
+  HeldTool::WhenActivated();
   ListenWhileActive(EventsManager::OnChangePhase, [this] { contact.Stop(); });
 }
 
@@ -51,51 +46,23 @@ Routine Sponge::DoAppear() {
   _enabled = true;
 }
 
-void Sponge::OnTouchDown(const Ray& ray) {
-  if (!_enabled) return;
-  _selecting = !engine().ui().IsPointerOverUi();
-  OnTouch(ray);
-}
-
-void Sponge::OnTouchUp() {
-  if (!_enabled) return;
-  _inHand = false;
-  _selecting = false;
+void Sponge::LetGo() {
   if (vfx) StopSpraying();
   TolvaneUtils::SetLayer(node(), Layer::Default, true);
-  Tweens()
-      .Move(node(), brushHolder->Position(), kHomeTime)
-      .SetEase(Ease::InOutSine)
-      .SetId(kGoHolder)
-      .OnComplete([this] { contact.Stop(); });
-  Tweens().Rotate(node(), brushHolder->Rotation(), kHomeTime).SetEase(Ease::InOutSine).SetId(kGoHolder);
+  GoHome(brushHolder->Position(), brushHolder->Rotation(), kHomeTime).OnComplete([this] { contact.Stop(); });
 }
 
-void Sponge::OnTouch(const Ray& ray) {
-  if (!_enabled) return;
-  _ray = ray;
-  _hit = engine().physics().Raycast(_ray, kInfinity, layerMask);
-  if (_hit) {
-    if (_selecting) {
-      Grab(*_hit);
-    } else {
-      Follow();
-    }
-  }
-  if (_inHand) Follow();
-}
-
-void Sponge::Grab(const RaycastHit& hit) {
-  _selecting = false;
-  if (hit.node.Get() == &node()) {
-    _inHand = true;
-  } else {
+// Only a spray taken by a collider of one of its parts sprays.
+HeldTool::Take Sponge::Grab(const RaycastHit& hit) {
+  Take take = Take::Held;
+  if (hit.node.Get() != &node()) {
     const Sponge* owner = hit.node->GetAbove<Sponge>();
-    if (!owner) return;
-    _inHand = owner == this;
-    if (_inHand && vfx) StartSpraying();
+    if (!owner) return Take::Missed;
+    take = owner == this ? Take::Held : Take::Missed;
+    if (take == Take::Held && vfx) StartSpraying();
   }
   TolvaneUtils::SetLayer(node(), Layer::IgnoreRaycast, true);
+  return take;
 }
 
 void Sponge::Follow() {
@@ -114,9 +81,7 @@ void Sponge::Follow() {
 
 void Sponge::Float() {
   contact.Stop();
-  const Vec2 pointer = input().pointer().position;
-  const Vec3 point = cam->ScreenToWorldPoint({pointer.x, pointer.y, _spongeFloatingZDistance});
-  Tweens().Move(node(), point, _smoothEffectTime).SetEase(Ease::InOutSine);
+  FloatUnderFinger(*cam, _spongeFloatingZDistance, _smoothEffectTime);
 }
 
 void Sponge::StartSpraying() {

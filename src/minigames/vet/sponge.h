@@ -3,23 +3,17 @@
 // phase itself: while held it is on the layer IgnoreRaycast, and the targets it touches answer to that.
 #pragma once
 
-#include <optional>
-
 #include "app/sound/held_sound.h"
-#include "engine/math.h"
-#include "engine/physics/physics.h"
-#include "engine/scene/component.h"
 #include "engine/tween/ease.h"
+#include "minigames/vet/held_tool.h"
 
 namespace bawl {
 
 class Camera;
 class ParticleSystem;
 
-class Sponge : public Component {
+class Sponge : public HeldTool {
  public:
-  static constexpr const char* kGoHolder = "GoHolder";
-
   Ref<Camera> cam;
   Ref<Node> brushHolder;
   Ref<ParticleSystem> vfx;  // Only on the spray.
@@ -33,9 +27,6 @@ class Sponge : public Component {
   LayerMask layerMask = 0;
   SoundClip clipToPlay;
 
-  bool InHand() const { return _inHand; }
-  bool IsEnabled() const { return _enabled; }
-
  private:
   void WhenActivated() override;
   void WhenDeactivated() override;
@@ -43,20 +34,16 @@ class Sponge : public Component {
   Routine DoAppear();
   Routine DoSpraySound();
 
-  void OnTouchDown(const Ray& ray);
-  void OnTouch(const Ray& ray);
-  void OnTouchUp();
-  void Grab(const RaycastHit& hit);
-  void Follow();
+  bool Ready() const override { return _enabled; }
+  LayerMask RayMask() const override { return layerMask; }
+  Take Grab(const RaycastHit& hit) override;
+  void Follow() override;
+  void LetGo() override;
   void Float();
   void StartSpraying();
   void StopSpraying();
 
-  bool _selecting = false;
   bool _enabled = false;
-  bool _inHand = false;
-  Ray _ray;
-  std::optional<RaycastHit> _hit;
   Vec3 _initPos{0}, _initRot{0};
   Ref<Job> sprayCoroutine;
   // Its contact sound: asked for in every frame over the pet, it holds one channel.

@@ -1,4 +1,5 @@
-// How the clinic's cast answer the game: Zibbet salutes, reacts to every success and claps at the end; a pet is sad
+// How the clinic's cast answer the game: Zibbet salutes, leans in to watch the treatment, throws up her hands at
+// every thorn, wound, clump, flea or spot done and at every phase won, and claps at the end; a pet is sad
 // until it is treated and cheers when it is well; and LookAt keeps a thing turned towards its target.
 #pragma once
 
@@ -19,6 +20,10 @@ class VetAnimListener : public Component {
   void WhenWoken() override;
   void WhenStarted() override;
   void WhenActivated() override;
+  void Watch();
+
+  int seenPhase = -1, seenLeft = -1;
+  float stillFor = 0;
 };
 
 class VetPetAnimController : public Component {

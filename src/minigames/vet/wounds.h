@@ -98,7 +98,7 @@ class Decal : public Component {
 class DecalManager : public Component {
  public:
   Ref<Node> decalPrefab;  // Has a Decal.
-  float _scale = 1;
+  float _scale = 0.01f;   // The local scale of a new wound on all three axes.
 
  private:
   void WhenActivated() override;

@@ -97,7 +97,7 @@ struct HarrupTest : VetTest {
     Play(
         "until touchable Brush\nwait 1\npatience 90\n"
         "repeat drag Brush 32%,90% 68%,90% 68%,80% 32%,80% 32%,70% 68%,70% 68%,60% 32%,60% 32%,50% 68%,50% "
-        "68%,40% 32%,40% 32%,30% 68%,30% 68%,20% 32%,20% 32%,10% 68%,10% 6 until vetPhase == 1\npatience 30");
+        "68%,40% 32%,40% 32%,30% 68%,30% 68%,20% 32%,20% 32%,10% 68%,10% 6 until vetPhase >= 1\npatience 30");
   }
 };
 
@@ -113,10 +113,16 @@ TEST_F(HarrupTest, HarrupHasAFleaAndASpotOnClumpsThatStayWhateverTheDraw) {
   EXPECT_EQ(staying(&FuurObject::hasImportanZone), 1);
 }
 
-TEST_F(HarrupTest, FleasThatGoBeforeTheyAreTappedLeaveNothingToWaitFor) {
+TEST_F(HarrupTest, FleasAreNotTappedThroughThePopupAndThoseThatGoLeaveNothingToWaitFor) {
   Choose("Harrup");
   Brush();
-  ASSERT_GT(Flea::count.totalAmount, 0);
+  const int fleas = Flea::count.totalAmount;
+  ASSERT_GT(fleas, 0);
+  // Taps on the exit popup, twice over each flea, which is enough to kill one, reach none of them.
+  Play("tap PanelVetGame/Back\nuntil touchable ExitPopup/Stay");
+  for (const Ref<Flea>& flea : Flea::plague) Play("tap " + PixelOf(flea->node()) + "\ntap " + PixelOf(flea->node()));
+  Play("wait 0.5\ntap ExitPopup/Stay");
+  EXPECT_EQ(Flea::count.totalAmount, fleas);
   for (const Ref<Flea>& flea : Flea::plague) {
     if (flea) flea->node().Destroy();
   }

@@ -43,6 +43,9 @@ const Vec3 kLeftWait{-0.3f, 0.01f, 0.05f}, kRightWait{0.3f, 0.01f, 0.05f};
 // The close-up's eye, from which the thorns, wounds and fur are laid on the pet.
 const Vec3 kCloseEye{0, 0.125f, -0.46f};
 const Vec3 kPetMiddle{0, 0.065f, 0};
+// Zibbet stands on the clinic's step behind the table, on the pet's left, near enough to the middle that every
+// close-up shows her from the waist up.
+const Vec3 kHostPlace{0.21f, -0.125f, 0.42f};
 
 Node& Prop(Node& parent, const std::string& model, Vec3 position = {}) {
   return PlaceModel(parent, "vet/" + model, position);
@@ -70,7 +73,7 @@ void AddClinic(Node& scene) {
 }
 
 void AddHost(Node& scene) {
-  BabySkinManager& skin = AddDoll(scene, {0.44f, -0.175f, 0.3f});
+  BabySkinManager& skin = AddDoll(scene, kHostPlace);
   Node& doll = skin.node().SetLocalScale(0.29f);
   auto& listener = doll.Add<VetAnimListener>();
   listener.babySkin = skin;
@@ -185,6 +188,7 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
   }
   auto& wounds = items.Add<DecalManager>();
   wounds.decalPrefab = Wound(items, "Wound").SetActive(false);
+  wounds._scale = 1;
 
   Node& pulling = stage.AddChild("Pulling").SetActive(false);
   Node& tweezers = Tool(pulling, "tweezers", kRightWait, right);
@@ -201,8 +205,13 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
   Node& wrapping = stage.AddChild("Wrapping").SetActive(false);
   Node& band = items.AddChild("Bandage", {0, 0.042f, 0.018f});
   auto& bandage = band.Add<Bandages>();
-  bandage.band = Prop(band, "bandage").GetBelow<MeshRenderer>();
+  Node& gauze = Prop(band, "bandage");
+  bandage.band = gauze.GetBelow<MeshRenderer>();
   if (bandage.band) bandage.band->material().SetKeyword("CUT_OFF", true);
+  for (int i = 0; Node* mark = gauze.Find("Along" + std::to_string(i)); ++i) bandage.path.push_back(*mark);
+  Node& roll = wrapping.AddChild("Roll");
+  Prop(roll, "bandage_roll");
+  bandage.roll = roll;
 
   setup.phaseElements = {{0, {pulling}}, {1, {wiping}}, {2, {wrapping}}};
 }
@@ -263,7 +272,14 @@ void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right)
   tab.layer = kTools;
   tab.Add<Collider>(SphereShape{.radius = 0.02f});
 
-  setup.phaseElements = {{0, {wiping}}, {1, {pricking}}, {2, {sticking}}};
+  // Once stuck on, the band-aid goes to the body of the pet that cheers; until the close-up gives way to him, the
+  // still model wears its likeness, shown as the end begins.
+  Node& worn = items.AddChild("WornBandAid");
+  worn.SetPosition(aid.Position()).SetRotation(aid.Rotation());
+  Prop(worn, "band_aid");
+  worn.SetActive(false);
+
+  setup.phaseElements = {{0, {wiping}}, {1, {pricking}}, {2, {sticking}}, {3, {worn}}};
 }
 
 // --- Harrup: fur clumps, fleas, itchy spots --------------------------------------------------------------------------
@@ -280,7 +296,7 @@ void ClumpTemplate(Node& flea, Node& spot, Node& root) {
   clump.cleanZone = model.At("Clean");
   clump.fleaPrefab = flea;
   clump.sprayZonePrefab = spot;
-  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.02f});
+  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.028f});
   trigger.isTrigger = true;
   trigger.touchable = false;
   clump.trigger = trigger;
@@ -302,7 +318,7 @@ void SpotTemplate(Node& root) {
   root.layer = kTargets;
   root.Add<ImportantZone>().sprite = model.GetBelow<MeshRenderer>();
   auto& decal = root.Add<Decal>();
-  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.02f});
+  auto& trigger = root.Add<Collider>(SphereShape{.radius = 0.026f});
   trigger.isTrigger = true;
   trigger.touchable = false;
   decal.collider = trigger;
@@ -320,6 +336,7 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   auto& scatter = fur.Add<ObjectRandPosGenerator>();
   // Below the close-up's eye, so that the grid covers his body and head and leaves his ears.
   scatter.cam = stage.AddChild("FurEye", {0, 0.085f, -0.46f}).LookAt(kPetMiddle);
+  scatter.seenFrom = stage.AddChild("CloseEye", kCloseEye);
   scatter.NumberOfRayXrow = 4;
   scatter.rectSize = {0.1f, 0.09f};
   scatter.layerMask = MaskOf(kAnimal);
@@ -338,15 +355,16 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   taps._maskToTap = MaskOf(kFleas) | MaskOf(kAnimal);
 
   Node& spraying = stage.AddChild("Spraying").SetActive(false);
-  // The bottle stands upright on its stand.
-  Sponge& spray = HandTool(spraying, "spray", kRightWait, *right.parent(), cam, SoundBank::spray);
+  // The bottle stands upright on top of its stand; its nozzle, the tool's origin, is at the bottle's head.
+  Node& bottleRest = right.parent()->AddChild("BottleRest", {0, 0.088f, -0.016f});
+  Sponge& spray = HandTool(spraying, "spray", kRightWait, bottleRest, cam, SoundBank::spray);
   spray.isSpray = true;
   spray.lookAtMesh = false;
   spray.node().Require<Collider>().SetEnabled(false);
   Node& grip = spray.node().At("spray/Grip");
   grip.Add<Collider>(BoxShape{.size = {0.045f, 0.075f, 0.045f}, .center = {0, 0.033f, 0}});
   Node& mist = spray.node().AddChild("Mist");
-  auto& reach = mist.Add<Collider>(SphereShape{.radius = 0.014f, .center = {0, 0, 0.004f}});
+  auto& reach = mist.Add<Collider>(SphereShape{.radius = 0.02f, .center = {0, 0, 0.004f}});
   reach.isTrigger = true;
   reach.touchable = false;
   ParticleSettings drops = effects::Fountain();
