@@ -90,8 +90,9 @@ void MinigamePanel::ShowPanelFinishGame(float delay) {
   Report<MinigameCompletedEvent>();
   HideInteractions();
   StartRoutine(DoShowDelay(Popups().panelFinishGame, delay));
-  PlaySound(SoundBank::jingleTrumpets);
-  SoundManager::instance->PlaySfx(traits.praise(), delay);
+  fanfare.Play(SoundBank::jingleTrumpets, 1, false);
+  // The panel's own wait, so that a child who leaves before it is over hears no praise in the next scene.
+  if (const SoundClip line = traits.praise()) Delay(delay, [this, line] { praise.Play(line, 1, false); });
   Popups().ShowCoinGiftPopupAndGetReward(delay);
 }
 
