@@ -53,6 +53,7 @@ void Barrel::GetBarrel() {
   ApplyOperation();
   EndBarrel();
   Ride().SetAnalyticsStep();
+  Ride().ReactToBarrel(operation == Operations::Sum || operation == Operations::Multiply);
 }
 
 void Barrel::ApplyOperation() {
