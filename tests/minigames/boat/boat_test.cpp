@@ -159,5 +159,37 @@ TEST_F(BoatTest, TenReplaysHoldOneWindAndLeaveTheIslandItsOwn) {
   EXPECT_EQ(CountEvents("minigame_completed"), 10);
 }
 
+TEST_F(BoatTest, LeftAtAnyMomentNothingOfTheRideFliesOnOrSounds) {
+  const auto sounding = [](std::initializer_list<SoundClip> clips) {
+    return std::ranges::count_if(SoundManager::instance->effectChannels(), [clips](const auto& channel) {
+      return channel.IsPlaying() && std::ranges::find(clips, channel.clip()) != clips.end();
+    });
+  };
+  const auto praise = {SoundBank::voiceVeryGood.GetClip(), SoundBank::voiceWowAmazing.GetClip(),
+                       SoundBank::voiceCongratulations.GetClip()};
+  const struct {
+    const char* moment;
+    const char* upTo;
+  } moments[] = {
+      // A barrel taken: its burst flies, its sum rises, the boat changes lanes and Kivvia looks round.
+      {"a barrel just taken", "until boatScore > 0\ntap 80%,50%"},
+      {"no more barrels", "until boatPhase == 2"},
+      {"the island sliding in", "until boatPhase == 4\nwait 0.5"},
+      {"docked, before the gift", "until boatPhase == 5"},
+  };
+  for (const auto& [moment, upTo] : moments) {
+    SCOPED_TRACE(moment);
+    Play("tap StartPopup/Start\nwait 0.6");
+    ride().spawner->Take(Operations::Sum, 3, BoatPositions::Mid);
+    Play(upTo);
+    Play("tap PanelBoatGame/Back\ntap ExitPopup/Leave\nuntil scene 201-OrbelWorld\nexpect gone Rewards/Picture");
+    EXPECT_EQ(sounding({SoundBank::breakBarrel, SoundBank::getPacifiers, SoundBank::jingleTrumpets}), 0);
+    Play("include parts/back-to-island.play\nwait 3");
+    EXPECT_EQ(sounding(praise), 0);
+    EXPECT_EQ(WindsBlowing(), 1);
+    Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame\nuntil touchable StartPopup/Start");
+  }
+}
+
 }  // namespace
 }  // namespace bawl
