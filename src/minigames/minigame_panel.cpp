@@ -90,16 +90,10 @@ void MinigamePanel::ShowPanelFinishGame(float delay) {
   Report<MinigameCompletedEvent>();
   HideInteractions();
   StartRoutine(DoShowDelay(Popups().panelFinishGame, delay));
-  PlaySound(SoundBank::jingleTrumpets);
-  // Waited for here and not by the sound manager, which outlives the scene: a child who leaves before the finish popup
-  // must not hear its praise on the island.
-  StartRoutine(DoPraise(traits.praise(), delay));
+  fanfare.Play(SoundBank::jingleTrumpets, 1, false);
+  // The panel's own wait, so that a child who leaves before it is over hears no praise in the next scene.
+  if (const SoundClip line = traits.praise()) Delay(delay, [this, line] { praise.Play(line, 1, false); });
   Popups().ShowCoinGiftPopupAndGetReward(delay);
-}
-
-Routine MinigamePanel::DoPraise(SoundClip line, float delay) {
-  co_await Seconds(delay);
-  if (line) SoundManager::instance->PlaySfx(line, false, 1);
 }
 
 void MinigamePanel::ActionPanelFinishGameRepeat() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/data/structs.h"
+#include "app/sound/held_sound.h"
 #include "app/sound/sound_bank.h"
 #include "core/ui/panel_transitions.h"
 
@@ -66,11 +67,12 @@ class MinigamePanel : public PanelTransitions {
   void ActionPanelExitGameCancel();
   void OnUpdate();
   Routine DoShowWithDelay(int index, float delay);
-  Routine DoPraise(SoundClip line, float delay);
   template <class Ending>
   void Report() const;
 
   Traits traits;
+  // The win's fanfare and praise, which end with the game's scene if the child leaves while they sound.
+  HeldSound fanfare, praise;
   // Whom the run is with, from its start: by the time the scene goes, the director may have moved on.
   std::optional<Structs::Babies> doll;
 };

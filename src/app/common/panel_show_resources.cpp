@@ -65,6 +65,7 @@ void PanelShowResources::ShowResources(ResourcesAnimated typeResource, Resources
               std::move(actionFinish),
               std::move(actionInitElement),
               std::move(actionEndElement)};
+  burst.flight = ++flights;
   StartRoutine(DoBurst(std::move(burst), std::clamp(amount, 1, kMostIcons), delay));
 }
 
@@ -73,6 +74,7 @@ void PanelShowResources::ShowResourcesLooking(SpritePtr look, ResourcesAnimated 
   Burst burst{typeResource, ResourcesAnimation::Curve, elementInit,
               elementEnd,   elementEnd.Position(),     std::move(actionFinish)};
   burst.look = std::move(look);
+  burst.flight = ++flights;
   StartRoutine(DoBurst(std::move(burst), std::clamp(amount, 1, kMostIcons), 0));
 }
 
@@ -83,20 +85,29 @@ void PanelShowResources::TestTears() {
 
 Routine PanelShowResources::DoBurst(Burst burst, int amount, float delay) {
   co_await Seconds(delay);
+  if (!burst.target) co_return;
   ParticleSystem& stars =
       burst.type == ResourcesAnimated::TearsBurst && tearsResourcesVFX ? *tearsResourcesVFX : *getResourcesVFX;
   stars.node().SetPosition(burst.start);
   stars.Play();
-  for (int launched = 1; launched <= amount; ++launched) {
-    if (PoolOf(burst.type)) Launch(burst, launched == amount);
+  std::vector<Ref<ShowResourceItem>> icons;
+  for (int launched = 1; launched <= amount && burst.target; ++launched) {
+    if (PoolOf(burst.type)) icons.push_back(Launch(burst, launched == amount));
     co_await Seconds(kLaunchInterval);
+  }
+  // The icons belong to their counter: when it goes, as with the scene that showed it, they go too.
+  const int launched = static_cast<int>(icons.size());
+  co_await Until([&burst, launched] { return !burst.target || *burst.landed == launched; });
+  for (const Ref<ShowResourceItem>& icon : icons) {
+    if (icon && icon->flight == burst.flight) PutAway(*icon, burst);
   }
 }
 
-void PanelShowResources::Launch(const Burst& burst, bool isLast) {
+ShowResourceItem& PanelShowResources::Launch(const Burst& burst, bool isLast) {
   const Vec3 offset{random().Range(-kScatter, kScatter), random().Range(-kScatter, kScatter), 0};
   ShowResourceItem& icon = *PoolOf(burst.type)->Take(true);
   icon.Setup(burst.type, burst.look);
+  icon.flight = burst.flight;
   icon.scaleTransform->SetLocalScale(kPictureScale);
   Node& body = icon.node();
   const Vec3 start(Vec2(body.parent()->ToLocal(burst.start)), 0);
@@ -109,6 +120,7 @@ void PanelShowResources::Launch(const Burst& burst, bool isLast) {
       .MoveLocal(body, start + offset, kScatterTime)
       .SetEase(Ease::OutBack)
       .OnComplete([this, &icon, burst, isLast] { FlyHome(icon, burst, isLast); });
+  return icon;
 }
 
 void PanelShowResources::FlyHome(ShowResourceItem& icon, const Burst& burst, bool isLast) {
@@ -121,12 +133,23 @@ void PanelShowResources::FlyHome(ShowResourceItem& icon, const Burst& burst, boo
   Tweens().RotateLocal(body, FromEuler(kFinalRotation), kFlightTime).SetDelay(kHoverTime).SetEase(Ease::OutSine);
   Tween& flight = Tweens().Jump(PositionOf(body), end, hop, 1, kFlightTime).SetDelay(kHoverTime).SetEase(Ease::InSine);
   flight.OnComplete([this, &icon, burst, isLast] {
-    PoolOf(burst.type)->Release(icon);
-    icon.node().SetActive(false);
-    icon.scaleTransform->SetLocalScale(1);
+    Rest(icon, burst);
+    ++*burst.landed;
     burst.Tell(burst.onArrival);
     if (isLast) burst.Tell(burst.onFinish);
   });
+}
+
+void PanelShowResources::PutAway(ShowResourceItem& icon, const Burst& burst) {
+  Tweens().Kill(icon.node());
+  Rest(icon, burst);
+}
+
+void PanelShowResources::Rest(ShowResourceItem& icon, const Burst& burst) {
+  PoolOf(burst.type)->Release(icon);
+  icon.node().SetActive(false);
+  icon.scaleTransform->SetLocalScale(1);
+  icon.flight = 0;
 }
 
 }  // namespace bawl

@@ -1,10 +1,12 @@
 // The reward effect: a burst of icons springs out, tumbles, and flies into the counter that receives it. Each takes
 // 2.1 s of game time. Positions are those of screen canvases, which is to say pixels.
 //
-// If the counter is destroyed meanwhile, as when its scene is left, the icons fly on and no callback is called.
+// If the counter is destroyed meanwhile, as when its scene is left, its burst ends there: the icons still on their way
+// are put away at once, no more are launched, and no callback is called.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "app/common/show_resource_item.h"
@@ -53,6 +55,9 @@ class PanelShowResources : public Component {
     Vec3 lastSeenAt;
     Callback onFinish, onLaunch, onArrival;
     SpritePtr look;
+    // Tells this burst's icons apart from those of others, which may take them from the pool after they land.
+    int flight = 0;
+    std::shared_ptr<int> landed = std::make_shared<int>(0);
 
     void Tell(const Callback& callback) const {
       if (target && callback) callback();
@@ -61,11 +66,15 @@ class PanelShowResources : public Component {
 
   void WhenStarted() override;
   Routine DoBurst(Burst burst, int amount, float delay);
-  void Launch(const Burst& burst, bool isLast);
+  ShowResourceItem& Launch(const Burst& burst, bool isLast);
   void FlyHome(ShowResourceItem& icon, const Burst& burst, bool isLast);
+  // Back into the pool, on arrival; PutAway also stops it wherever it is.
+  void Rest(ShowResourceItem& icon, const Burst& burst);
+  void PutAway(ShowResourceItem& icon, const Burst& burst);
   Pool* PoolOf(Structs::ResourcesAnimated type);
 
   std::optional<Pool> tearsBurstPool, happyBurstPool, barrelBurstPool;
+  int flights = 0;
 };
 
 }  // namespace bawl

@@ -13,6 +13,7 @@ class ShowResourceItem : public TolvanePool::PooledComponent<ShowResourceItem> {
   Ref<Node> scaleTransform;  // The picture, scaled apart from the icon itself.
   Ref<UiImage> picture;
   SpritePtr usualLook;  // What the picture shows unless a burst asks for another.
+  int flight = 0;       // The burst that it flies in; 0 while it rests in its pool.
 
   void Setup(Structs::ResourcesAnimated type, const SpritePtr& look = nullptr) {
     resourceType = type;

@@ -23,6 +23,12 @@ const Vec3 kSplashOffset{0.35f, 0, 0};
 
 BoatManager& Ride() { return *BoatManager::instance; }
 
+// From its start, even if this barrel's last one still sounds.
+void Sound(HeldSound& sound, SoundClip clip, float volume) {
+  sound.Stop();
+  sound.Play(clip, volume, false);
+}
+
 }  // namespace
 
 void Barrel::Setup(Operations newOperation, int newValue, BoatPositions lane) {
@@ -53,6 +59,7 @@ void Barrel::GetBarrel() {
   ApplyOperation();
   EndBarrel();
   Ride().SetAnalyticsStep();
+  Ride().ReactToBarrel(operation == Operations::Sum || operation == Operations::Multiply);
 }
 
 void Barrel::ApplyOperation() {
@@ -62,13 +69,13 @@ void Barrel::ApplyOperation() {
   panel.Take(operation, value);
   if (operation == Operations::Sum || operation == Operations::Multiply) {
     panel.ShowResources(ride.score);
-    PlaySound(SoundBank::getPacifiers);
+    Sound(chime, SoundBank::getPacifiers, 1);
   } else {
     panel.UpdateScore(ride.score);
   }
   Node& splash = splashTemplate->Copy(spawner->node());
   splash.SetPosition(node().Position() + kSplashOffset).SetEuler({-90, 0, 0}).SetActive(true);
-  PlaySound(SoundBank::breakBarrel, kBreakVolume);
+  Sound(breaking, SoundBank::breakBarrel, kBreakVolume);
 }
 
 void Barrel::EndBarrel() {

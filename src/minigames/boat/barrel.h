@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/structs.h"
+#include "app/sound/held_sound.h"
 #include "core/pool/pool.h"
 
 namespace bawl {
@@ -22,6 +23,8 @@ class Barrel : public TolvanePool::PooledComponent<Barrel> {
   Structs::Operations operation = Structs::Operations::Sum;
   int value = 0;
   Ref<Tween> barrelTween;
+  // Its burst and its chime, which go with the ride's scene.
+  HeldSound breaking, chime;
 
   void Setup(Structs::Operations newOperation, int newValue, Structs::BoatPositions lane);
   void SetSkin();

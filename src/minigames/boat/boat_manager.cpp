@@ -2,6 +2,7 @@
 
 #include "core/util/gauges.h"
 #include "engine/anim/animator.h"
+#include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/scrolling_texture.h"
 #include "engine/scene/node.h"
@@ -32,8 +33,23 @@ constexpr float kIslandDistance = 12;
 constexpr float kJettyX = 2.126f;
 constexpr float kDockingDistance = 4.386f;
 constexpr float kFinishDelay = 2.5f;
-constexpr float kTurnToChild = 0.6f;
 constexpr int kReportedSteps = 1;
+// Kivvia's turns on the deck, and how long she looks round at the child.
+constexpr float kTurnToChild = 0.6f;
+constexpr float kSaluteTime = 2.1f;  // The length of her salute.
+constexpr float kTurnRound = 0.35f;
+constexpr float kLookRoundFor = 1.3f;
+// Seconds at the wheel between two looks round when no barrel is taken.
+constexpr float kWatchLeast = 4.5f, kWatchMost = 7.5f;
+
+// Where the child looks from: the shot that is live, or that the camera is on its way to.
+Vec3 ChildsEye() {
+  const CameraManager& cameras = *CameraManager::instance;
+  for (const Ref<VirtualCamera>& shot : cameras.cameras) {
+    if (shot && shot->node().IsActive()) return shot->node().Position();
+  }
+  return cameras.mainCamera->node().Position();
+}
 
 }  // namespace
 
@@ -47,6 +63,8 @@ void BoatManager::WhenWoken() {
 void BoatManager::WhenStarted() {
   waterFloor->Freeze();
   babySkinManager->SetSkin(Structs::Babies::Kivvia, false);
+  // She waits for the start facing the child.
+  TurnKivvia(true, 0);
   panelBoat->Setup();
 }
 
@@ -66,7 +84,9 @@ void BoatManager::InitGame() {
   spawner->InitSpawners();
   StartRoutine(DoWaitTimeToEnd());
   island->SetPosition(kIslandStart).SetActive(false);
+  TurnKivvia(false, kTurnRound);
   babySkinManager->model->anim->SetPilot(true);
+  StartRoutine(DoWatch());
 }
 
 void BoatManager::InitSetups() { boatController->Setup(); }
@@ -98,9 +118,13 @@ Routine BoatManager::DoWaitTimeToEnd() {
 
 void BoatManager::EndPhase() {
   phase = Phase::Docking;
+  Stop(lookingRound);
   AnimHandler& kivvia = *babySkinManager->model->anim;
   kivvia.SetPilot(false);
   kivvia.SetSalute();
+  // She salutes the child as the island comes into sight, and is back at the wheel to dock.
+  TurnKivvia(true, kTurnRound);
+  lookingRound = Delay(kSaluteTime, [this] { TurnKivvia(false, kTurnToChild); });
   island->SetActive(true);
   Tweens()
       .To(Along(Axis::X, PositionOf(*island)), kIslandStop, kIslandDistance / boatInfo->speed)
@@ -130,16 +154,54 @@ void BoatManager::StopAll() {
 void BoatManager::FinishGame() {
   phase = Phase::Docked;
   // She turns to the child and claps.
-  Node& kivvia = babySkinManager->node();
-  const Vec3 eye = kivvia.parent()->ToLocal(CameraManager::instance->mainCamera->node().Position());
-  const float towardsEye = glm::degrees(std::atan2(eye.x, eye.z));
-  Tweens().RotateLocal(kivvia, FromEuler({0, towardsEye, 0}), kTurnToChild).SetEase(Ease::InOutSine);
+  Stop(lookingRound);
+  TurnKivvia(true, kTurnToChild);
   babySkinManager->model->anim->anim->SetBool("isClaping", true);
   panelBoat->ShowPanelFinishGame(kFinishDelay);
 }
 
 void BoatManager::SetAnalyticsStep() {
   if (analyticsPhase <= kReportedSteps) MinigamePanel::ReportStep(analyticsPhase++);
+}
+
+void BoatManager::ReactToBarrel(bool gain) {
+  if (phase != Phase::Riding && phase != Phase::Draining) return;
+  Stop(lookingRound);
+  lookingRound = StartRoutine(DoLookRound(gain));
+}
+
+Routine BoatManager::DoWatch() {
+  while (phase == Phase::Riding || phase == Phase::Draining) {
+    co_await Seconds(random().Range(kWatchLeast, kWatchMost));
+    const bool atTheWheel = !lookingRound && (phase == Phase::Riding || phase == Phase::Draining);
+    if (atTheWheel) lookingRound = StartRoutine(DoLookRound(false));
+  }
+}
+
+Routine BoatManager::DoLookRound(bool claps) {
+  AnimHandler& kivvia = *babySkinManager->model->anim;
+  // She lets go of the wheel to turn round.
+  kivvia.SetPilot(false);
+  TurnKivvia(true, kTurnRound);
+  if (claps) kivvia.SetHands();
+  co_await Seconds(kLookRoundFor);
+  TurnKivvia(false, kTurnRound);
+  kivvia.SetPilot(true);
+}
+
+void BoatManager::TurnKivvia(bool towardsChild, float seconds) {
+  Node& kivvia = babySkinManager->node();
+  Quat to = kNoRotation;
+  if (towardsChild) {
+    const Vec3 eye = kivvia.parent()->ToLocal(ChildsEye());
+    to = FromEuler({0, glm::degrees(std::atan2(eye.x, eye.z)), 0});
+  }
+  Kill(kivviaTurn);
+  if (seconds <= 0) {
+    kivvia.SetLocalRotation(to);
+    return;
+  }
+  kivviaTurn = Tweens().RotateLocal(kivvia, to, seconds).SetEase(Ease::InOutSine);
 }
 
 }  // namespace bawl

@@ -51,6 +51,8 @@ class BoatManager : public Component {
   void FinishGame();
   void SetAnalyticsStep();
   void AnimBoyas();
+  // Kivvia turns round from the wheel to the child at a barrel taken: clapping for one that adds to the score.
+  void ReactToBarrel(bool gain);
 
  private:
   void WhenWoken() override;
@@ -58,6 +60,14 @@ class BoatManager : public Component {
   void WhenDeactivated() override;
   Routine DoWaitTimeToEnd();
   Routine DoDock();
+  // Kivvia at the wheel: now and then she looks round at the child.
+  Routine DoWatch();
+  Routine DoLookRound(bool claps);
+  // Turns her on the deck: towards the child, or back to the wheel.
+  void TurnKivvia(bool towardsChild, float seconds);
+
+  Ref<Job> lookingRound;
+  Ref<Tween> kivviaTurn;
 };
 
 }  // namespace bawl

@@ -26,8 +26,8 @@ constexpr float kSecondHintDelay = 0.5f;
 constexpr int kBurstIcons = 5;
 const Vec3 kPunch{0.25f};
 constexpr float kPunchTime = 0.5f;
-// Where on the boat the burst starts.
-const Vec3 kAboveDeck{0, 0.6f, 0};
+// The burst starts at the bow, where the barrel met the boat, and so clear of Kivvia's face as she turns round.
+const Vec3 kAtTheBow{0.9f, 0.5f, 0};
 // How far a sum rises as it fades, in canvas units.
 constexpr float kRise = 170;
 
@@ -127,7 +127,7 @@ void PanelBoatGame::Disable(OperationLabel& label) { pool->Release(label); }
 
 Vec3 PanelBoatGame::BurstStart() const {
   const Node& boat = Ride().boatController->node();
-  const Vec3 onScreen = CameraManager::instance->mainCamera->WorldToScreenPoint(boat.Position() + kAboveDeck);
+  const Vec3 onScreen = CameraManager::instance->mainCamera->WorldToScreenPoint(boat.Position() + kAtTheBow);
   return {onScreen.x, onScreen.y, 0};
 }
 
@@ -168,6 +168,7 @@ void PanelBoatGame::ShowScore(int score) {
 }
 
 void PanelBoatGame::SetScore(int score, float delay) {
+  if (delayedScore) delayedScore->Stop();
   if (delay > 0) {
     delayedScore = StartRoutine(DOSetScore(score, delay));
   } else {

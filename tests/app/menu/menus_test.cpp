@@ -48,7 +48,7 @@ TEST_F(MenusTest, ASecondToastGetsItsWholeTime) {
   Play("wait 1.6\nexpect gone Toast");
 }
 
-TEST_F(MenusTest, RewardsReportEachArrivalUnlessTheirCounterIsGone) {
+TEST_F(MenusTest, RewardsReportEachArrivalUnlessTheirCounterIsGoneAndThenGoWithIt) {
   const struct {
     int amount;
     bool counterLasts;
@@ -63,7 +63,11 @@ TEST_F(MenusTest, RewardsReportEachArrivalUnlessTheirCounterIsGone) {
         Structs::ResourcesAnimated::HappyBurst, Structs::ResourcesAnimation::Curve, c.amount, rewards.Origin(), counter,
         [&] { finishedAfter.push_back(arrivals); }, nullptr, [&] { ++arrivals; }, true, 0);
     Play("wait 0.3");
-    if (!c.counterLasts) counter.Destroy();
+    if (!c.counterLasts) {
+      counter.Destroy();
+      // Its icons do not fly on over whatever comes next.
+      Play("wait 0.05\nexpect gone Rewards/Picture");
+    }
     Play("wait 1.7");
     EXPECT_EQ(arrivals, 0);
     Play("wait 2\nexpect gone Rewards/Picture");

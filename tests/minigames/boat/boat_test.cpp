@@ -1,8 +1,11 @@
 // The boat ride: its sums, its score label, and whole rides played by touch from the island's selector.
 #include "app/data/data_reader.h"
 #include "app/sound/sound_manager.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "home/cameras/camera_manager.h"
+#include "home/doll/baby_skin_manager.h"
 #include "minigames/boat/barrel.h"
 #include "minigames/boat/boat_controller.h"
 #include "minigames/boat/boat_info.h"
@@ -157,6 +160,60 @@ TEST_F(BoatTest, TenReplaysHoldOneWindAndLeaveTheIslandItsOwn) {
   EXPECT_EQ(WindsBlowing(), 1);
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
   EXPECT_EQ(CountEvents("minigame_completed"), 10);
+}
+
+TEST_F(BoatTest, KivviaTurnsFromTheWheelToTheChildAtABarrelTakenAtTheIslandAndAtTheEnd) {
+  // Degrees between where she faces and the shot's eye, across the water.
+  const auto awayFrom = [](int shot) {
+    const Node& kivvia = ride().babySkinManager->node();
+    const Vec3 eye = CameraManager::instance->cameras.at(shot)->node().Position() - kivvia.Position();
+    const Vec2 facing = glm::normalize(Vec2(kivvia.Forward().x, kivvia.Forward().z));
+    return glm::degrees(std::acos(glm::dot(facing, glm::normalize(Vec2(eye.x, eye.z)))));
+  };
+  EXPECT_LT(awayFrom(0), 20);
+  Play("tap StartPopup/Start\nwait 0.6");
+  EXPECT_GT(awayFrom(0), 150);
+  ride().spawner->Take(Operations::Sum, 3, BoatPositions::Mid);
+  Play("until boatScore > 0\nwait 0.5");
+  EXPECT_LT(awayFrom(0), 20);
+  Play("wait 1.5");
+  EXPECT_GT(awayFrom(0), 150);
+  Play("until boatPhase == 4\nwait 0.5");
+  EXPECT_LT(awayFrom(0), 20);
+  Play("until boatPhase == 5\nwait 0.7");
+  EXPECT_LT(awayFrom(1), 20);
+}
+
+TEST_F(BoatTest, LeftAtAnyMomentNothingOfTheRideFliesOnOrSounds) {
+  const auto sounding = [](std::initializer_list<SoundClip> clips) {
+    return std::ranges::count_if(SoundManager::instance->effectChannels(), [clips](const auto& channel) {
+      return channel.IsPlaying() && std::ranges::find(clips, channel.clip()) != clips.end();
+    });
+  };
+  const auto praise = {SoundBank::voiceVeryGood.GetClip(), SoundBank::voiceWowAmazing.GetClip(),
+                       SoundBank::voiceCongratulations.GetClip()};
+  const struct {
+    const char* moment;
+    const char* upTo;
+  } moments[] = {
+      // A barrel taken: its burst flies, its sum rises, the boat changes lanes and Kivvia looks round.
+      {"a barrel just taken", "until boatScore > 0\ntap 80%,50%"},
+      {"no more barrels", "until boatPhase == 2"},
+      {"the island sliding in", "until boatPhase == 4\nwait 0.5"},
+      {"docked, before the gift", "until boatPhase == 5"},
+  };
+  for (const auto& [moment, upTo] : moments) {
+    SCOPED_TRACE(moment);
+    Play("tap StartPopup/Start\nwait 0.6");
+    ride().spawner->Take(Operations::Sum, 3, BoatPositions::Mid);
+    Play(upTo);
+    Play("tap PanelBoatGame/Back\ntap ExitPopup/Leave\nuntil scene 201-OrbelWorld\nexpect gone Rewards/Picture");
+    EXPECT_EQ(sounding({SoundBank::breakBarrel, SoundBank::getPacifiers, SoundBank::jingleTrumpets}), 0);
+    Play("include parts/back-to-island.play\nwait 3");
+    EXPECT_EQ(sounding(praise), 0);
+    EXPECT_EQ(WindsBlowing(), 1);
+    Play("tap PanelMain/Minigames\ntap PanelMinigamesSelector/Minigame\nuntil touchable StartPopup/Start");
+  }
 }
 
 }  // namespace
