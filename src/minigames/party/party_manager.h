@@ -1,6 +1,6 @@
-// Runs the beach party: six steps of decorating, each with its own shot, its own things to show and its handler, watched
-// by the host, and then the host and a guest who walk to their places, turn to the camera and salute as the party song
-// starts.
+// Runs the beach party: six steps of decorating, each with its own shot, its own things to show and its handler,
+// watched by the host, and then the host and a guest who walk to their places, turn to the camera and salute as the
+// party song starts.
 #pragma once
 
 #include <vector>
