@@ -18,12 +18,13 @@ struct JewelsTest : IslandTest {
   }
 
   static JewellsManager& box() { return *JewellsManager::instance; }
-  static Vec3 GemAt(const char* name) {
+  static const Jewell* Gem(const char* name) {
     for (const Ref<Jewell>& gem : box().jewells) {
-      if (gem->node().name == name) return gem->node().Position();
+      if (gem->node().name == name) return gem.Get();
     }
-    return Vec3(kInfinity);
+    return nullptr;
   }
+  static Vec3 GemAt(const char* name) { return Gem(name) ? Gem(name)->node().Position() : Vec3(kInfinity); }
 };
 
 TEST_F(JewelsTest, NoGemMovesUnderTheStartPopupOrThroughTheCloseButton) {
@@ -67,6 +68,22 @@ TEST_F(JewelsTest, TheGlowIsOnALooseGemThatFitsAndLeavingAtOnceAfterADropLeavesN
   EXPECT_FALSE(JewellsManager::instance);
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
   EXPECT_EQ(CountEvents("minigame_completed"), 0);
+}
+
+// A gem that a recess turns away goes home in one flight, never back towards the recess on the way.
+TEST_F(JewelsTest, ATurnedAwayGemFliesStraightHome) {
+  Play("tap StartPopup/Start\nuntil jewelsCovered == 6\ndrag GemCube SlotStar 0.6");
+  const Jewell& gem = *Gem("GemCube");
+  float away = glm::distance(gem.node().Position(), gem.initPos);
+  ASSERT_GT(away, 0.1f);
+  for (int frame = 0; frame < 30; ++frame) {
+    session.RunFrame();
+    const float now = glm::distance(gem.node().Position(), gem.initPos);
+    EXPECT_LE(now, away + 1e-4f) << "frame " << frame;
+    away = now;
+  }
+  EXPECT_LT(away, 1e-3f);
+  EXPECT_FALSE(gem.finished);
 }
 
 // Two gems of one shape and two recesses for it: once the first of them is seated, the hint must go to the other.
