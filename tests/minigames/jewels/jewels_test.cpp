@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "home/cameras/camera_manager.h"
+#include "home/directors/game_director.h"
 #include "minigames/jewels/jewell.h"
 #include "minigames/jewels/jewell_container.h"
 #include "minigames/jewels/jewells_manager.h"
@@ -68,6 +69,17 @@ TEST_F(JewelsTest, TheGlowIsOnALooseGemThatFitsAndLeavingAtOnceAfterADropLeavesN
   EXPECT_FALSE(JewellsManager::instance);
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
   EXPECT_EQ(CountEvents("minigame_completed"), 0);
+}
+
+// The refusal after a drop is the box's own wait: leaving while it runs takes it away with the box, and nothing
+// writes into the box once it is gone.
+TEST_F(JewelsTest, LeavingDuringTheRefusalAfterADropLeavesNoWaitBehind) {
+  Play("tap StartPopup/Start\nuntil jewelsCovered == 6\ndrag GemStar SlotCube 0.4");
+  ASSERT_FALSE(box().canEnterJewell);
+  // What the exit popup's Leave does, at once, so that the box goes before its wait is over.
+  ASSERT_TRUE(GameDirector::instance->ExitMinigame());
+  Play("until touchable PanelGame/Minigame\nwait 1");
+  EXPECT_FALSE(JewellsManager::instance);
 }
 
 // A gem that a recess turns away goes home in one flight, never back towards the recess on the way.
