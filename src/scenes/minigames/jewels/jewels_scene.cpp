@@ -55,13 +55,21 @@ ParticleSystem& Burst(Node& parent, const char* name, int count, float size, Vec
   return AddEffect(parent, name, stars, at);
 }
 
-ParticleSystem& Outline(Node& parent, const char* name, Color color) {
+// A burst, when there is one, lights the whole outline at once: the gem that starts it may leave the recess in a
+// moment, and the outline's stream stops with that.
+ParticleSystem& Outline(Node& parent, const char* name, Color color, int burst = 0) {
   ParticleSettings glow = effects::Glitter(0.06f);
   glow.colors = {color, kWhite};
   glow.playsWhenActivated = false;
   glow.prewarms = false;
   glow.rate = 14;
+  glow.burst = burst;
   glow.size = {0.02f, 0.035f};
+  if (burst > 0) {
+    glow.colors = {color};
+    glow.size = {0.03f, 0.05f};
+    glow.growIn = 0.15f;
+  }
   return AddEffect(parent, name, glow, {0, 0.02f, 0});
 }
 
@@ -93,7 +101,7 @@ void AddBox(JewellsManager& manager, Node& scene) {
     PlaceModel(slot, "jewels/recess" + std::to_string(ToInt(shape)), {0, 0.005f, 0});
     container.containerTap = PlaceModel(slot, "jewels/rim" + std::to_string(ToInt(shape)), {0, 0.01f, 0});
     container.outlineRightVFX = Outline(slot, "Right", Rgb(0xFFE27A));
-    container.outlineWrongVFX = Outline(slot, "Wrong", Rgb(0xFA5A6A));
+    container.outlineWrongVFX = Outline(slot, "Wrong", Rgb(0xF0405A), 14);
     manager.jewellContainers.emplace_back(container);
   }
 }
