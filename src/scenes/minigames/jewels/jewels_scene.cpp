@@ -73,6 +73,20 @@ ParticleSystem& Outline(Node& parent, const char* name, Color color, int burst =
   return AddEffect(parent, name, glow, {0, 0.02f, 0});
 }
 
+// The idle hint: a gem that fits sparkles all round, with a fresh puff of sparks each second, so that it is found at
+// a glance among the others.
+ParticleSystem& HintGlow(Node& gem) {
+  ParticleSettings glow = effects::Glitter(0.07f);
+  glow.colors = {Rgb(0xFFF3B0), Rgb(0xFFE27A), kWhite};
+  glow.playsWhenActivated = false;
+  glow.prewarms = false;
+  glow.rate = 18;
+  glow.burst = 8;
+  glow.size = {0.03f, 0.05f};
+  glow.growIn = 0.2f;
+  return AddEffect(gem, "Glow", glow, {0, 0.03f, 0});
+}
+
 void AddBox(JewellsManager& manager, Node& scene) {
   Node& box = PlaceModel(scene, "jewels/box");
   // The lid is hinged on the back edge and opens up and away from the child; the hinge faces backwards, so that
@@ -116,7 +130,7 @@ void AddGems(JewellsManager& manager, Node& scene) {
     jewell.jewellType = shape;
     jewell.sphereCollider = gem.Add<Collider>(SphereShape{.radius = kGemReach, .center = {0, 0.03f, 0}});
     PlaceModel(gem, "jewels/gem" + std::to_string(ToInt(shape)));
-    jewell.outlineVFX = Outline(gem, "Glow", Rgb(0xFFF3B0));
+    jewell.outlineVFX = HintGlow(gem);
     manager.jewells.emplace_back(jewell);
   }
 }
