@@ -11,6 +11,8 @@ namespace {
 constexpr float kHomeTime = 0.25f;
 constexpr float kSettleTime = 0.5f;
 constexpr float kSettleDepth = 0.01f;
+// The flight home is a single flash: the gem goes straight back and stays there. More would read as a flicker.
+constexpr float kHomeFlashes = 1;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ void Jewell::EnterContainer(Vec3 pos) {
   Tweens().Move(node(), pos - kUp * kSettleDepth, kSettleTime).SetEase(Ease::InBack);
 }
 
-void Jewell::ResetPosition() { Tweens().Move(node(), initPos, kHomeTime).SetEase(Ease::InOutFlash); }
+void Jewell::ResetPosition() { Tweens().Move(node(), initPos, kHomeTime).SetEase(Ease::InOutFlash, kHomeFlashes); }
 
 void Jewell::PlayVFX(bool state) {
   if (!outlineVFX) return;

@@ -16,6 +16,9 @@ const GameSettings::MinigamesSettings& Tuning() { return GameSettings::Instance(
 
 Property<float> CoverWidthOf(Node& cover) { return Along(Axis::X, ScaleOf(cover)); }
 
+// A cover of no width would still be drawn as a sliver across the recess, so it is hidden then.
+void ShowIfWide(Node& cover) { cover.SetActive(cover.LocalScale().x > 0); }
+
 void StopEffect(const Ref<ParticleSystem>& effect) {
   if (effect) effect->Stop();
 }
@@ -35,6 +38,7 @@ void JewellContainer::Setup() {
   if (containerTap->parent() != &node()) containerTap->SetParent(node());
   const Vec3 scale = containerTap->LocalScale();
   containerTap->SetLocalScale({0, scale.y, scale.z});
+  ShowIfWide(*containerTap);
 }
 
 void JewellContainer::OnEnter(Collider& other) {
@@ -75,15 +79,19 @@ bool JewellContainer::CheckFill() {
 
 void JewellContainer::PutTap(float delay) {
   ClearTweens();
-  _tapTweens.emplace_back(Tweens().To(CoverWidthOf(*containerTap), 1, Tuning().speedStartGameTaps).SetDelay(delay));
+  ScaleCover(1, Tuning().speedStartGameTaps, delay);
 }
 
 void JewellContainer::RemoveTap(float time) {
   ClearTweens();
-  _tapTweens.emplace_back(Tweens().To(CoverWidthOf(*containerTap), 0, Tuning().speedShowJewellTap));
-  if (time > 0) {
-    _tapTweens.emplace_back(Tweens().To(CoverWidthOf(*containerTap), 1, Tuning().speedShowJewellTap).SetDelay(time));
-  }
+  ScaleCover(0, Tuning().speedShowJewellTap, 0);
+  if (time > 0) ScaleCover(1, Tuning().speedShowJewellTap, time);
+}
+
+void JewellContainer::ScaleCover(float width, float seconds, float delay) {
+  _tapTweens.emplace_back(Tweens().To(CoverWidthOf(*containerTap), width, seconds).SetDelay(delay).OnUpdate([this] {
+    ShowIfWide(*containerTap);
+  }));
 }
 
 void JewellContainer::ClearTweens() {

@@ -34,6 +34,8 @@ class JewellContainer : public Component {
   void WhenActivated() override;
   void OnEnter(Collider& other);
   void OnExit(Collider& other);
+  // One of the cover's tweens, kept so that the next can kill it.
+  void ScaleCover(float width, float seconds, float delay);
 
   Ref<Jewell> _jewell;
   std::vector<Ref<Tween>> _tapTweens;

@@ -106,8 +106,9 @@ void JewellsManager::OnUpdate() {
   if (_jewell) {
     Drag();
     if (input().pointer().wentUp || !input().pointer().held) Drop();
-    return;
   }
+  // The idle time counts from the frame in which the gem is let go.
+  if (_jewell) return;
   _timeShowFXs += time().Delta();
   if (!_showingFXs && _timeShowFXs > Tuning().timeToShowFX) ShowRandomMatch();
 }

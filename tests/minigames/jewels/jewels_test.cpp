@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "home/cameras/camera_manager.h"
+#include "home/directors/game_director.h"
 #include "minigames/jewels/jewell.h"
 #include "minigames/jewels/jewell_container.h"
 #include "minigames/jewels/jewells_manager.h"
@@ -18,12 +19,13 @@ struct JewelsTest : IslandTest {
   }
 
   static JewellsManager& box() { return *JewellsManager::instance; }
-  static Vec3 GemAt(const char* name) {
+  static const Jewell* Gem(const char* name) {
     for (const Ref<Jewell>& gem : box().jewells) {
-      if (gem->node().name == name) return gem->node().Position();
+      if (gem->node().name == name) return gem.Get();
     }
-    return Vec3(kInfinity);
+    return nullptr;
   }
+  static Vec3 GemAt(const char* name) { return Gem(name) ? Gem(name)->node().Position() : Vec3(kInfinity); }
 };
 
 TEST_F(JewelsTest, NoGemMovesUnderTheStartPopupOrThroughTheCloseButton) {
@@ -67,6 +69,33 @@ TEST_F(JewelsTest, TheGlowIsOnALooseGemThatFitsAndLeavingAtOnceAfterADropLeavesN
   EXPECT_FALSE(JewellsManager::instance);
   EXPECT_EQ(CountEvents("minigame_abandoned"), 1);
   EXPECT_EQ(CountEvents("minigame_completed"), 0);
+}
+
+// The refusal after a drop is the box's own wait: leaving while it runs takes it away with the box, and nothing
+// writes into the box once it is gone.
+TEST_F(JewelsTest, LeavingDuringTheRefusalAfterADropLeavesNoWaitBehind) {
+  Play("tap StartPopup/Start\nuntil jewelsCovered == 6\ndrag GemStar SlotCube 0.4");
+  ASSERT_FALSE(box().canEnterJewell);
+  // What the exit popup's Leave does, at once, so that the box goes before its wait is over.
+  ASSERT_TRUE(GameDirector::instance->ExitMinigame());
+  Play("until touchable PanelGame/Minigame\nwait 1");
+  EXPECT_FALSE(JewellsManager::instance);
+}
+
+// A gem that a recess turns away goes home in one flight, never back towards the recess on the way.
+TEST_F(JewelsTest, ATurnedAwayGemFliesStraightHome) {
+  Play("tap StartPopup/Start\nuntil jewelsCovered == 6\ndrag GemCube SlotStar 0.6");
+  const Jewell& gem = *Gem("GemCube");
+  float away = glm::distance(gem.node().Position(), gem.initPos);
+  ASSERT_GT(away, 0.1f);
+  for (int frame = 0; frame < 30; ++frame) {
+    session.RunFrame();
+    const float now = glm::distance(gem.node().Position(), gem.initPos);
+    EXPECT_LE(now, away + 1e-4f) << "frame " << frame;
+    away = now;
+  }
+  EXPECT_LT(away, 1e-3f);
+  EXPECT_FALSE(gem.finished);
 }
 
 // Two gems of one shape and two recesses for it: once the first of them is seated, the hint must go to the other.

@@ -55,14 +55,36 @@ ParticleSystem& Burst(Node& parent, const char* name, int count, float size, Vec
   return AddEffect(parent, name, stars, at);
 }
 
-ParticleSystem& Outline(Node& parent, const char* name, Color color) {
+// A burst, when there is one, lights the whole outline at once: the gem that starts it may leave the recess in a
+// moment, and the outline's stream stops with that.
+ParticleSystem& Outline(Node& parent, const char* name, Color color, int burst = 0) {
   ParticleSettings glow = effects::Glitter(0.06f);
   glow.colors = {color, kWhite};
   glow.playsWhenActivated = false;
   glow.prewarms = false;
   glow.rate = 14;
+  glow.burst = burst;
   glow.size = {0.02f, 0.035f};
+  if (burst > 0) {
+    glow.colors = {color};
+    glow.size = {0.03f, 0.05f};
+    glow.growIn = 0.15f;
+  }
   return AddEffect(parent, name, glow, {0, 0.02f, 0});
+}
+
+// The idle hint: a gem that fits sparkles all round, with a fresh puff of sparks each second, so that it is found at
+// a glance among the others.
+ParticleSystem& HintGlow(Node& gem) {
+  ParticleSettings glow = effects::Glitter(0.07f);
+  glow.colors = {Rgb(0xFFF3B0), Rgb(0xFFE27A), kWhite};
+  glow.playsWhenActivated = false;
+  glow.prewarms = false;
+  glow.rate = 18;
+  glow.burst = 8;
+  glow.size = {0.03f, 0.05f};
+  glow.growIn = 0.2f;
+  return AddEffect(gem, "Glow", glow, {0, 0.03f, 0});
 }
 
 void AddBox(JewellsManager& manager, Node& scene) {
@@ -93,7 +115,7 @@ void AddBox(JewellsManager& manager, Node& scene) {
     PlaceModel(slot, "jewels/recess" + std::to_string(ToInt(shape)), {0, 0.005f, 0});
     container.containerTap = PlaceModel(slot, "jewels/rim" + std::to_string(ToInt(shape)), {0, 0.01f, 0});
     container.outlineRightVFX = Outline(slot, "Right", Rgb(0xFFE27A));
-    container.outlineWrongVFX = Outline(slot, "Wrong", Rgb(0xFA5A6A));
+    container.outlineWrongVFX = Outline(slot, "Wrong", Rgb(0xF0405A), 14);
     manager.jewellContainers.emplace_back(container);
   }
 }
@@ -108,7 +130,7 @@ void AddGems(JewellsManager& manager, Node& scene) {
     jewell.jewellType = shape;
     jewell.sphereCollider = gem.Add<Collider>(SphereShape{.radius = kGemReach, .center = {0, 0.03f, 0}});
     PlaceModel(gem, "jewels/gem" + std::to_string(ToInt(shape)));
-    jewell.outlineVFX = Outline(gem, "Glow", Rgb(0xFFF3B0));
+    jewell.outlineVFX = HintGlow(gem);
     manager.jewells.emplace_back(jewell);
   }
 }
