@@ -201,6 +201,9 @@ FlowerBox& AddBox(Node& boxes, const Kind& kind, float x, const Node& eye) {
   puff.spread = 180;
   puff.gravity = {0, 0.4f, 0};
   box.wrongBoxVFX = AddEffect(node, "Puff", puff, {0, 0.6f, -0.2f});
+  ParticleSettings full = effects::StarBurst();
+  full.colors = {Rgb(kind.petals), Rgb(0xFFFFFF), Rgb(0xFFE36B)};
+  box.fullVFX = AddEffect(node, "Full", full, {0, 0.7f, -0.1f});
 
   Canvas& canvas = WorldCanvas(node, "Badge", {0.42f, 0.3f, -0.36f}, Vec2(300), 0.46f);
   canvas.node().SetRotation(eye.Rotation());
