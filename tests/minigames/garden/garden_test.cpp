@@ -2,6 +2,7 @@
 #include "app/sound/sound_manager.h"
 #include "core/events/events_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "home/cameras/camera_manager.h"
