@@ -23,6 +23,8 @@ void Onlooker::FaceCamera() {
   node().LookAt({eye.x, node().Position().y, eye.z});
 }
 
+void Onlooker::Clap() { skin->model->anim->SetHands(); }
+
 void Onlooker::Cheer() { skin->model->anim->anim->SetBool("handsUp", true); }
 
 }  // namespace bawl

@@ -15,6 +15,8 @@ class Onlooker : public Component {
   // Off while she walks somewhere, so that she looks where she goes.
   bool facesCamera = true;
 
+  // Once, for a success that her game does not announce to everyone.
+  void Clap();
   // For good: the game is won.
   void Cheer();
 

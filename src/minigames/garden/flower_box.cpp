@@ -10,14 +10,15 @@
 #include "engine/ui/label.h"
 #include "minigames/garden/flower.h"
 #include "minigames/garden/garden_manager.h"
+#include "minigames/onlooker.h"
 
 namespace bawl {
 namespace {
 
 constexpr float kShakeTime = 0.5f;
 constexpr float kShakeStrength = 0.1f;
-// Ten jolts in all, ever smaller.
-constexpr float kShakeJolts = 10;
+// Jolts a second, ever smaller.
+constexpr int kShakeVibrato = 10;
 
 }  // namespace
 
@@ -34,8 +35,13 @@ void FlowerBox::SetAmount(int value) {
   numLabel->SetPlainText("");
   GardenManager& manager = *GardenManager::instance;
   manager.CheckAnalyticsBoxes();
-  if (!manager.CheckEndPhase()) return;
-  // The round is done: the host claps, and the boxes change a second later.
+  if (fullVFX) fullVFX->Play();
+  if (!manager.CheckEndPhase()) {
+    // A full box is a success of its own, which the host claps at.
+    if (manager.host) manager.host->Clap();
+    return;
+  }
+  // The round is done: the host claps, the boxes sparkle, and they change a second later.
   EventsManager::CastShowVfx(Structs::VfxTypes::ActionSuccesful);
   if (manager.currentPhase == 0) PlaySound(SoundBank::GetRandomNiceClip());
   manager.InitNextPhase(1);
@@ -67,7 +73,7 @@ void FlowerBox::NoticeWrongBox() {
   wrongBoxVFX->Play();
   // A shake ends where it began, so one that is cut short must first be put back.
   Tweens().Kill(node(), true);
-  Tweens().Shake(LocalPositionOf(node()), Vec3(kShakeStrength), kShakeTime, static_cast<int>(kShakeJolts / kShakeTime));
+  Tweens().Shake(LocalPositionOf(node()), Vec3(kShakeStrength), kShakeTime, kShakeVibrato);
 }
 
 }  // namespace bawl

@@ -21,6 +21,7 @@ class FlowerBox : public Component {
   Ref<Label> numLabel;
   Ref<Node> circle;  // The badge behind the count.
   Ref<ParticleSystem> wrongBoxVFX;
+  Ref<ParticleSystem> fullVFX;  // Optional: bursts when the box has all it wants.
   // The n-th flower taken in a phase goes to the n-th point.
   std::vector<Ref<Node>> points;
   std::vector<Ref<Flower>> flowers;

@@ -43,9 +43,10 @@ void GardenManager::WhenWoken() {
 }
 
 int GardenManager::LargestCount(int bedSize) {
-  const int larger = bedSize - bedSize / 2;
-  // One box may be given the whole rest of the larger round.
-  return larger - 2 * BaseOf(larger);
+  // One box may be given the whole rest of a round. The smaller round can ask for more than the larger: of 11 flowers,
+  // a round of 5 has a base of 1 and may give one box 3, while a round of 6 has a base of 2 and gives every box 2.
+  const auto largestOf = [](int round) { return round - 2 * BaseOf(round); };
+  return std::max(largestOf(bedSize / 2), largestOf(bedSize - bedSize / 2));
 }
 
 std::optional<std::string> GardenManager::CheckSetups(const std::vector<Ref<FlowerPattern>>& patterns,

@@ -1,13 +1,20 @@
 // The flower garden, started from the selector and played by touch.
 #include "app/sound/sound_manager.h"
+#include "core/events/events_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "home/cameras/camera_manager.h"
+#include "home/doll/anim_handler.h"
+#include "home/doll/baby_skin_manager.h"
+#include "home/doll/model.h"
 #include "minigames/garden/flower.h"
 #include "minigames/garden/flower_box.h"
 #include "minigames/garden/flower_pattern.h"
 #include "minigames/garden/garden_manager.h"
 #include "minigames/garden/watering_can.h"
+#include "minigames/onlooker.h"
 #include "tests/app/menu/island_test.h"
 
 namespace bawl {
@@ -65,7 +72,6 @@ struct GardenTest : IslandTest {
   }
 };
 
-// A round of N flowers gives every box its base and splits the rest, of which the third box gets at least one.
 // Under the start popup nothing in the garden answers, and once it is open a press on a button does not reach what is
 // behind it.
 TEST_F(GardenTest, NothingAnswersBeforeTheStartNorThroughAButton) {
@@ -95,6 +101,7 @@ TEST_F(GardenTest, NothingAnswersBeforeTheStartNorThroughAButton) {
   Play("until visible ExitPopup\ntap ExitPopup/Stay");
 }
 
+// A round of N flowers gives every box its base and splits the rest, of which the third box gets at least one.
 TEST_F(GardenTest, ARoundSplitsItsFlowersAmongTheThreeBoxes) {
   struct Case {
     int amount;
@@ -165,9 +172,17 @@ TEST_F(GardenTest, TheSceneRefusesDataThatCannotMakeAWholeGame) {
     ASSERT_TRUE(fault);
     EXPECT_THAT(*fault, testing::HasSubstr(test.says));
   }
+
+  // The most that one box may want, from either round: of 11 flowers the smaller round of 5 asks for up to 3.
+  for (const auto& [bed, largest] : {std::pair(6, 1), {10, 3}, {11, 3}, {12, 2}, {13, 3}, {15, 4}}) {
+    EXPECT_EQ(GardenManager::LargestCount(bed), largest) << bed;
+  }
 }
 
 TEST_F(GardenTest, AFlowerGoesOnlyIntoItsOwnBoxWhileThatStillWantsOne) {
+  int bursts = 0;
+  const Object counter;
+  EventsManager::OnShowVfx.Subscribe(counter, [&bursts](Structs::VfxTypes) { ++bursts; });
   Start();
   Flower& tulip = Bloomed(FlowerColors::ColorA);
   Flower& grey = InBed(FlowerColors::ColorA, false);
@@ -191,8 +206,13 @@ TEST_F(GardenTest, AFlowerGoesOnlyIntoItsOwnBoxWhileThatStillWantsOne) {
   Play("wait 0.8");
   EXPECT_EQ(tulip.node().parent(), tulips.points[0].Get());
 
-  // A full box takes no more, even of its own colour.
+  // A full box takes no more, even of its own colour. Filling it is a success: it bursts and the host claps, while
+  // the burst over all the boxes waits for the end of the round.
   while (tulips.amount() > 0) Drag(PixelOf(InTheOpen(Bloomed(FlowerColors::ColorA))), PixelOf(tulips));
+  EXPECT_GT(tulips.fullVFX->particleCount(), 0);
+  EXPECT_EQ(bursts, 0);
+  Play("wait 0.3");
+  EXPECT_TRUE(garden().host->skin->model->anim->anim->IsInState("Hands"));
   Flower& spare = Bloomed(FlowerColors::ColorA);
   Drag(PixelOf(InTheOpen(spare)), PixelOf(tulips));
   EXPECT_FALSE(spare.saved);

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/static_scenery.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -111,6 +112,47 @@ const std::vector<std::vector<Vec2>> kPatterns{{{-2.35f, 2.95f},
                                                 {2.3f, 3.3f},
                                                 {1.35f, 2.9f}}};
 
+// Yolpa turns to what the child holds, the can as it pours or a flower being carried, and back to the child when it is
+// let go. She turns only halfway, so that her face stays in view.
+class Watching : public Component {
+ public:
+  static constexpr float kShare = 0.5f;
+  static constexpr float kEagerness = 5;
+
+ private:
+  void WhenActivated() override {
+    // She is turned here, and by nothing else.
+    node().Get<Onlooker>()->facesCamera = false;
+    shown = node().Rotation();
+    EveryFrame(Phase::LateUpdate, &Watching::Follow);
+  }
+
+  Quat Toward(Vec3 point) const {
+    const Vec3 at = node().Position();
+    return LookRotation(Vec3(point.x, at.y, point.z) - at, kUp);
+  }
+
+  const Node* Held() const {
+    const GardenManager* garden = GardenManager::instance.Get();
+    if (!garden || !garden->wateringCan) return nullptr;
+    if (garden->wateringCan->_selected) return &garden->wateringCan->node();
+    for (const Ref<Flower>& flower : garden->flowers) {
+      if (flower && flower->_selected) return &flower->node();
+    }
+    return nullptr;
+  }
+
+  void Follow() {
+    const Quat child = Toward(CameraManager::instance->mainCamera->node().Position());
+    const Node* held = Held();
+    const Quat wanted = held ? glm::slerp(child, Toward(held->Position()), kShare) : child;
+    shown = glm::slerp(shown, wanted, 1 - std::exp(-kEagerness * time().Delta()));
+    node().SetRotation(shown);
+  }
+
+  Quat shown = kNoRotation;
+};
+
 Node& Model(Node& parent, const std::string& name, Vec3 position = {}) {
   return PlaceModel(parent, "garden/" + name, position);
 }
@@ -201,6 +243,9 @@ FlowerBox& AddBox(Node& boxes, const Kind& kind, float x, const Node& eye) {
   puff.spread = 180;
   puff.gravity = {0, 0.4f, 0};
   box.wrongBoxVFX = AddEffect(node, "Puff", puff, {0, 0.6f, -0.2f});
+  ParticleSettings full = effects::StarBurst();
+  full.colors = {Rgb(kind.petals), Rgb(0xFFFFFF), Rgb(0xFFE36B)};
+  box.fullVFX = AddEffect(node, "Full", full, {0, 0.7f, -0.1f});
 
   Canvas& canvas = WorldCanvas(node, "Badge", {0.42f, 0.3f, -0.36f}, Vec2(300), 0.46f);
   canvas.node().SetRotation(eye.Rotation());
@@ -299,6 +344,7 @@ Routine GardenScene(Node& scene) {
   }
   manager.wateringCan = AddCan(scene);
   manager.host = AddOnlooker(scene, Structs::Babies::Yolpa, kHost, kHostScale);
+  manager.host->node().Add<Watching>();
   AddSuccessEffect(boxes, {0, 0.8f, kBoxZ}, 1.6f);
   ParticleSettings petals = effects::Falling(Speck::Petal, {}, {5, 0.3f, 2}, 30);
   for (const Kind& kind : kKinds) petals.colors.push_back(Rgb(kind.petals));
