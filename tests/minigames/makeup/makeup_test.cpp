@@ -135,7 +135,8 @@ struct MakeUpFromHouseTest : IslandTest {
 
 TEST_F(MakeUpFromHouseTest, TheCarnivalSongStopsWhenTheBoothTakesHerHome) {
   ASSERT_TRUE(Heard(SoundBank::makeUpMiniGameSong));
-  Play("tap PanelMakeUpGame/Camera\nuntil scene 6-Photos\nuntil gone PanelLoading\ntap PanelPhotos/Back");
+  Play("tap PanelMakeUpGame/Camera\nuntil scene 6-Photos\nuntil gone PanelLoading");
+  Play("tap PanelDresserPhotos/Camera\ntap PanelPhotos/Back");
   Play("until scene 300-Home\nuntil gone PanelLoading\nwait 2");
   EXPECT_FALSE(Heard(SoundBank::makeUpMiniGameSong));
   EXPECT_TRUE(Heard(SoundBank::mainThemeSong));
