@@ -96,8 +96,9 @@ Shape DressingTable() {
   const float width = 3.4f;
   const Shape top = Box({width, 0.07f, 0.62f}, 0.03f).Paint(kMilk).At(0, 0.42f, 0);
   const Shape drape = Box({width - 0.1f, 0.42f, 0.05f}, 0.02f).Paint(kLilac).At(0, 0.2f, -0.29f);
-  const Shape frill = Ball(0.055f).Paint(kMilk).At(-width / 2 + 0.1f, 0.37f, -0.32f).Row(28, {0.12f, 0, 0});
-  const Shape dots = Ball(0.04f).Paint(kYellow).At(-width / 2 + 0.25f, 0.18f, -0.33f).Row(12, {0.27f, 0, 0});
+  // A row is laid out about its middle, so both run along the whole front from its centre.
+  const Shape frill = Ball(0.055f).Paint(kMilk).At(0, 0.37f, -0.32f).Row(28, {0.12f, 0, 0});
+  const Shape dots = Ball(0.04f).Paint(kYellow).At(0, 0.18f, -0.33f).Row(12, {0.27f, 0, 0});
   const float on = 0.455f;
   Shape things = PaintPot(kPink).At(-0.92f, on, -0.12f) + PaintPot(kSky).At(-0.72f, on, -0.04f) +
                  PaintPot(kYellow).At(-0.8f, on, 0.14f) + PaintPot(kLeaf).At(0.95f, on, 0.08f) +

@@ -184,8 +184,11 @@ void BabySkinManager::CleanMakeUp() {
   makeUpTexture = nullptr;
   const auto bareSkin = baby ? resources().Load<Material>(baby->skinMat) : nullptr;
   face.SetTexture("_MainTex", bareSkin ? bareSkin->GetTexture("_MainTex") : nullptr);
-  if (alphaTex->lender) makeUpTextureDetailed = alphaTex->value;
-  face.SetTexture("_PlanarMapTex", alphaTex->lender ? alphaTex->value : nullptr);
+  // The blank layer while the make-up game is there to lend it; after it has gone, as in the photo booth, no layer at
+  // all. Either way the painted layer is let go, or the next face that puts on what is held would wear its stickers.
+  const std::shared_ptr<Texture> blank = alphaTex->lender ? alphaTex->value : nullptr;
+  makeUpTextureDetailed = blank;
+  face.SetTexture("_PlanarMapTex", blank);
 }
 
 }  // namespace bawl

@@ -1,6 +1,7 @@
 #include "home/photos/panel_photos.h"
 
 #include "app/menu/panel_loading.h"
+#include "app/menu/panel_main.h"
 #include "app/player/player_manager.h"
 #include "app/shell/menu_director.h"
 #include "app/shell/scene_loader.h"
@@ -147,7 +148,8 @@ void PanelPhotos::ApplyChanges() {
 void PanelPhotos::FinishSessionDone() {
   SceneLoader& loader = *SceneLoader::instance;
   if (loader.IsSwitching()) return;
-  if (!std::exchange(*analyticsCameFromMakeup, false)) {
+  const bool cameFromMakeup = std::exchange(*analyticsCameFromMakeup, false);
+  if (!cameFromMakeup) {
     PhotoboothClosed().Log();
     analyticAccessMethod->clear();
   }
@@ -157,6 +159,9 @@ void PanelPhotos::FinishSessionDone() {
   GameDirector& game = *GameDirector::instance;
   game.inPhotoSession = false;
   if (std::exchange(game.fromHome, false)) {
+    // The make-up's song has played on in the booth. The island brings its own back; a house has none, so it is put
+    // back here, as leaving any game for the house does.
+    if (cameFromMakeup) PanelMain::PlayIslandMusic();
     loader.LoadHome(false, game.sceneIndex, game.idBaby, SceneLoader::kPhotosScene);
   } else {
     loader.LoadWorld(PlayerManager::instance->lastWorld(), SceneLoader::kPhotosScene);

@@ -60,10 +60,6 @@ void MakeUpManager::WhenActivated() {
 
 void MakeUpManager::WhenStarted() {
   BabySkinManager::alphaTex = {*this, alphaTex};
-  // What an earlier visit painted has been shown in the booth already: this visit starts from a clean face, and only
-  // what it paints goes on to the booth.
-  BabySkinManager::makeUpTexture = nullptr;
-  BabySkinManager::makeUpTextureDetailed = nullptr;
   babySkinManager->SetSkin(Structs::Babies::Tusselle, true);
   babySkinManager->ApplyMakeUp(true);
   panelMakeUp->Setup();

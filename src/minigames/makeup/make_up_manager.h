@@ -2,8 +2,8 @@
 // onto her face. A mask is laid over her whole face, each new one in place of the last; a sticker hangs under the
 // finger and is stamped where the finger lifts. The camera button takes her, painted, to the photo booth.
 //
-// A visit paints into two textures of its own, made once: one for the masks and one for the stickers. The face starts
-// the visit clean, so the booth shows only what was painted in it.
+// A visit paints into two textures of its own, made once: one for the masks and one for the stickers. Every way out,
+// through the exit popup or out of the photo booth, cleans her face, so the booth shows only what this visit painted.
 #pragma once
 
 #include <map>

@@ -2,7 +2,6 @@
 
 #include "app/data/game_info_manager.h"
 #include "core/events/events_manager.h"
-#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/time.h"
 #include "engine/ui/scroll_view.h"
@@ -32,9 +31,6 @@ PanelMakeUpGame::PanelMakeUpGame()
 
 void PanelMakeUpGame::WhenActivated() {
   MinigamePanel::WhenActivated();
-  ListenWhileActive(EventsManager::OnUpdate, [this] {
-    if (input().pointer().wentDown && currentInteraction == kCameraHint) HideInteractions();
-  });
   // Both bars scrolling say the same to the hints.
   ListenWhileActive(_scrollRectFace->onScrolled, [this](float) { OnScrollFaces(); });
   ListenWhileActive(_scrollRectDecorations->onScrolled, [this](float) { OnScrollDetails(); });

@@ -189,6 +189,24 @@ TEST_F(DollTest, MakeUpLastsIntoThePhotoBoothAndNoFurther) {
   EXPECT_FALSE(painted());
 }
 
+TEST_F(DollTest, CleaningUpAfterTheMakeUpGameHasGoneTakesTheStickersOffWithTheMask) {
+  const auto stickers = std::make_shared<Texture>(Image(2, 2));
+  const auto wearsStickers = [&] { return skin.faceRenderer->material().GetTexture("_PlanarMapTex") == stickers; };
+  BabySkinManager::makeUpTextureDetailed = stickers;
+  director.currentMinigame = Structs::MiniGames::Photos;
+  skin.SetSkin(Babies::Tusselle, true);
+  ASSERT_TRUE(wearsStickers());
+
+  // The booth cleans her face long after the game that lent the blank layer was unloaded.
+  ASSERT_FALSE(BabySkinManager::alphaTex->lender);
+  skin.CleanMakeUp();
+  EXPECT_FALSE(*BabySkinManager::makeUpTextureDetailed);
+  // The next doll that the booth dresses puts on what make-up is still held.
+  skin.SetSkin(Babies::Pimbra, false);
+  skin.ApplyMakeUp(false);
+  EXPECT_FALSE(wearsStickers());
+}
+
 TEST_F(DollTest, EveryPetAndFoodCanBeStaged) {
   for (const PetData& pet : info().pets) {
     PetAnimHandler& handler = AddPet(*stage, pet.petName);

@@ -1,4 +1,5 @@
 // The make-up game, started from the island's selector and played by touch.
+#include "app/sound/sound_manager.h"
 #include "core/events/events_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
@@ -115,6 +116,30 @@ TEST_F(MakeUpTest, EveryVisitIsCompletedAndOnlyTheExitPopupWipesHerFace) {
   EXPECT_EQ(CountEvents("minigame_completed"), 2);
   EXPECT_EQ(CountEvents("minigame_abandoned"), 0);
   EXPECT_EQ(CountEvents("photobooth_opened"), 0);
+}
+
+// Begun in her house, the visit may end in the photo booth, which has no song of its own and takes the child home.
+struct MakeUpFromHouseTest : IslandTest {
+  MakeUpFromHouseTest() {
+    OfferMinigames({Structs::MiniGames::MakeUp});
+    Play("tap Tusselle/Enter\nuntil scene 300-Home\nuntil gone PanelLoading\ntap PanelGame/Minigame");
+    Play("until scene 401-GameMakeUp\nuntil gone PanelLoading\ntap StartPopup/Start\nwait 1");
+  }
+
+  static bool Heard(SoundClip song) {
+    return std::ranges::any_of(SoundManager::instance->musicChannels(), [&](const SoundChannel& channel) {
+      return channel.IsPlaying() && channel.clip() == song;
+    });
+  }
+};
+
+TEST_F(MakeUpFromHouseTest, TheCarnivalSongStopsWhenTheBoothTakesHerHome) {
+  ASSERT_TRUE(Heard(SoundBank::makeUpMiniGameSong));
+  Play("tap PanelMakeUpGame/Camera\nuntil scene 6-Photos\nuntil gone PanelLoading");
+  Play("tap PanelDresserPhotos/Camera\ntap PanelPhotos/Back");
+  Play("until scene 300-Home\nuntil gone PanelLoading\nwait 2");
+  EXPECT_FALSE(Heard(SoundBank::makeUpMiniGameSong));
+  EXPECT_TRUE(Heard(SoundBank::mainThemeSong));
 }
 
 }  // namespace
