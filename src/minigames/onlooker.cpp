@@ -14,7 +14,7 @@ namespace bawl {
 void Onlooker::WhenStarted() {
   skin->SetSkin(host, false);
   Listen(EventsManager::OnInitGame, [this] { skin->model->anim->SetSalute(); });
-  Listen(EventsManager::OnShowVfx, [this](Structs::VfxTypes) { skin->model->anim->SetHands(); });
+  Listen(EventsManager::OnShowVfx, [this](Structs::VfxTypes) { Clap(); });
 }
 
 void Onlooker::FaceCamera() {
