@@ -26,7 +26,9 @@ Shape Wire() {
 
 void AddChoice(Cookbook& book, const std::string& name, std::function<Piece()> model, Portrayal portrayal) {
   const std::string path = "party/" + name;
-  AddModel(book, path, std::move(model), {.reach = .15f});
+  // A decoration is shown and hidden as the child chooses, so it stays out of the beach's kept shadows and is drawn
+  // into the shadow map every frame, by the coarser cut that the sun cannot tell from the whole.
+  AddCastModel(book, path, std::move(model), {.reach = .15f});
   AddSitting(book, "sprites/party/" + name, {"models/" + path}, [=](Oven& oven, Studio& studio) {
     const Shot shot{.size = IVec2(kIconSize),
                     .yaw = portrayal.yaw,

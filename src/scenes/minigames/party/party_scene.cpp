@@ -58,7 +58,9 @@ CameraManager& AddCamera(Node& scene) {
   Camera& camera = *cameras.mainCamera;
   camera.nearClip = 0.3f;
   camera.farClip = 120;
-  camera.lighting = {.shadowRadius = 7, .focusDistance = 5};
+  // Every shot looks at the same stretch of beach, so its shadows stay on one spot of it: kept shadows that followed
+  // the camera would be drawn again in the frames after each move, on top of everything else that those frames draw.
+  camera.lighting = {.shadowRadius = 7, .focus = Vec3(0, .5f, .5f)};
   return cameras;
 }
 
