@@ -22,6 +22,12 @@ Vec3 OnWire(float along);
 // The cord itself.
 Shape Wire();
 
+// Every shot of the party, and every picture on its bar, looks at the beach from in front of it (from -z), from no more
+// than a little to the side, below or above. Drops the triangles of the piece and its children that face away from all
+// such eyes and from the sun: the backs of balloons, lanterns and castles, which no pass would draw but every pass
+// would count. Call it once the shade is baked, which the dropped faces still gave.
+void DropUnseen(Piece& piece);
+
 // Bakes "models/party/<name>.glb", and its picture "Party<name>" for the bar, taken from `yaw` and `pitch`.
 struct Portrayal {
   float yaw = 0;

@@ -1,7 +1,10 @@
 #include "minigames/party/party_handler.h"
 
+#include "engine/render/mesh_renderer.h"
+
 #include "app/sound/sound_manager.h"
 #include "core/events/events_manager.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui_image.h"
@@ -52,7 +55,11 @@ bool PartyHandler::ShowOnly(int index) {
     if (chosen && !shown.IsActive()) {
       // It pops into place.
       PlaySound(SoundBank::flowerPop);
-      Tweens().Scale(shown.SetLocalScale(kSquash), 1, kSquashTime).SetEase(Ease::OutBack);
+      // Having moved, it is left out of the kept shadows of the scenery that it stands on; once it stands still it
+      // may join them again, instead of being drawn into the shadow map every frame.
+      Tweens().Scale(shown.SetLocalScale(kSquash), 1, kSquashTime).SetEase(Ease::OutBack).OnComplete([&shown] {
+        for (MeshRenderer* renderer : shown.GetAllBelow<MeshRenderer>()) renderer->canMerge = true;
+      });
     }
     shown.SetActive(chosen);
   }

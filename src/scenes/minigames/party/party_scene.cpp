@@ -70,9 +70,11 @@ Node& AddBeach(Node& scene) {
   return beach;
 }
 
+// A step's choices hang under `parent`. Those that stand still once chosen go under the beach, whose shadows are drawn
+// once and kept rather than every frame; the castles, which the child drags about, stay out of it.
 template <class Handler>
-Handler& AddHandler(Node& scene, const Choices& choices) {
-  Node& holder = scene.AddChild(choices.handler);
+Handler& AddHandler(Node& parent, const Choices& choices) {
+  Node& holder = parent.AddChild(choices.handler);
   auto& handler = holder.Add<Handler>();
   handler.phase = choices.phase;
   for (const char* model : choices.models) {
@@ -113,8 +115,8 @@ Screw& AddScrew(Node& beach, const char* marker, int hint) {
   return screw;
 }
 
-GarlandHandler& AddGarland(Node& scene, Node& beach) {
-  GarlandHandler& garland = AddHandler<GarlandHandler>(scene, kGarlands);
+GarlandHandler& AddGarland(Node& beach) {
+  GarlandHandler& garland = AddHandler<GarlandHandler>(beach, kGarlands);
   garland.wire = beach.At("Wire");
   garland.leftScrew = AddScrew(beach, "LeftScrew", PanelPartyGame::kLeftScrewHint);
   garland.rightScrew = AddScrew(beach, "RightScrew", PanelPartyGame::kRightScrewHint);
@@ -182,10 +184,10 @@ Routine PartyScene(Node& scene) {
   Node& beach = AddBeach(scene);
   co_await NextFrame();
 
-  manager.garlandHandler = AddGarland(scene, beach);
-  manager.tablesHandler = AddHandler<TablesHandler>(scene, kTableSettings);
-  manager.balloonsHandler = AddHandler<BalloonsHandler>(scene, kBunches);
-  manager.balloons2Handler = AddHandler<BalloonsHandler>(scene, kArches);
+  manager.garlandHandler = AddGarland(beach);
+  manager.tablesHandler = AddHandler<TablesHandler>(beach, kTableSettings);
+  manager.balloonsHandler = AddHandler<BalloonsHandler>(beach, kBunches);
+  manager.balloons2Handler = AddHandler<BalloonsHandler>(beach, kArches);
   manager.sandCastleHandler = AddCastles(scene, beach, kCastles, "CastleZone");
   manager.sandCastle2Handler = AddCastles(scene, beach, kCastles2, "CastleZone2");
   manager.babyHost = AddGuest(scene, beach, "HostStart", "HostSpot");
