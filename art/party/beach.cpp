@@ -175,11 +175,14 @@ Piece Beach() {
     zone.Child("CastleSpot", {0, 0, 0});
   }
   beach.Child("Floor");
-  beach.Child("HostSpot", {-.6f, 0, .2f});
-  beach.Child("GuestSpot", {.6f, 0, .2f});
-  // Far enough back that the walk to the spots passes behind a castle in the middle of its zone.
-  beach.Child("HostStart", {-9, 0, .9f});
-  beach.Child("GuestStart", {9, 0, .9f});
+  // Where the two dolls stand at the end, between the castles' zones and in front of the tables. The guest comes up
+  // from the water's edge, under the arch and between the tables: from the sides, her way would pass a castle standing
+  // at the back of its zone, and a parasol. The host comes from between the zones, where she watched the last step, or
+  // from beside the guest if she was not there.
+  beach.Child("HostSpot", {-.5f, 0, .2f});
+  beach.Child("GuestSpot", {.5f, 0, .2f});
+  beach.Child("HostStart", {-.15f, 0, kShore - .4f});
+  beach.Child("GuestStart", {.15f, 0, kShore - .4f});
   return beach;
 }
 

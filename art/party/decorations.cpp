@@ -199,8 +199,9 @@ Piece ArchCloud() {
                  .Scale(1.5f)
                  .Turn(0, 0, 8.0f * std::sin(i * 1.3f))
                  .At(x, y, z);
+    // The strings reach the sand away from the middle, which the guest walks up at the end.
     if (i % 3 == 0)
-      cloud += Tube(Curve({{x, y, z}, {x * .8f + .1f, y * .5f, z}, {x * .6f, 0, z - .2f}}), .007f).Paint(kMilk);
+      cloud += Tube(Curve({{x, y, z}, {x * 1.2f, y * .5f, z}, {x * 1.5f, 0, z - .2f}}), .007f).Paint(kMilk);
   }
   cloud += Heart(.5f).Scale(1, 1, 1.4f).Paint(kRose).With(Glossy()).At(0, 3.6f, 3.4f);
   return {"ArchCloud", cloud};

@@ -252,6 +252,52 @@ TEST_F(PartyTest, TheHostWatchesEveryStepAndClapsForEach) {
   EXPECT_LT(glm::distance(party().babyHost->node().Position(), stood), 0.05f);
 }
 
+// At the end both dolls walk straight to their places: the host from where she watched the last step, the guest from
+// her start. Neither way may pass through a castle, whichever was chosen and wherever in its zone it was dropped.
+TEST_F(PartyTest, TheDollsWalkInClearOfEveryCastleWhereverItStands) {
+  // Half a doll's width, with her arms swinging.
+  constexpr float kDollRadius = 0.25f;
+  const auto flat = [](Vec3 point) { return Vec2(point.x, point.z); };
+  const auto watched = std::ranges::find(party().phases, PartyPhases::Sandcastle2, &PartyManager::PhaseElements::phase);
+  ASSERT_NE(watched, party().phases.end());
+  const struct {
+    const char* doll;
+    Vec2 from, to;
+  } walks[] = {{"host", flat(watched->hostSpot->Position()), flat(party().hostTarget->Position())},
+               {"guest", flat(party().babyGuest->node().Position()), flat(party().guestTarget->Position())}};
+  for (const SandCastleHandler* handler : {party().sandCastleHandler.Get(), party().sandCastle2Handler.Get()}) {
+    for (const PartyHandler::PartyElement& choice : handler->partyElements) {
+      SCOPED_TRACE(choice.element->name);
+      Node& castle = *choice.element;
+      const SandCastle& sand = *castle.Get<SandCastle>();
+      // The castle's footprint about its origin, measured while it is shown.
+      castle.SetActive(true);
+      Bounds shape;
+      for (MeshRenderer* renderer : castle.GetAllBelow<MeshRenderer>()) {
+        shape.Include(renderer->bounds().min - castle.Position());
+        shape.Include(renderer->bounds().max - castle.Position());
+      }
+      castle.SetActive(false);
+      const Bounds zone = sand.limitZone->bounds();
+      for (const float x : {zone.min.x, zone.Center().x, zone.max.x}) {
+        for (const float z : {zone.min.z, zone.Center().z, zone.max.z}) {
+          const Vec2 low = Vec2(x, z) + flat(shape.min) - kDollRadius,
+                     high = Vec2(x, z) + flat(shape.max) + kDollRadius;
+          for (const auto& [doll, from, to] : walks) {
+            // Close enough steps along the way that none can skip over a castle.
+            for (int step = 0; step <= 200; ++step) {
+              const Vec2 at = glm::mix(from, to, step / 200.0f);
+              const bool inside = glm::all(glm::greaterThan(at, low)) && glm::all(glm::lessThan(at, high));
+              EXPECT_FALSE(inside) << "the " << doll << " walks through it at " << x << ", " << z;
+              if (inside) break;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // The scene is checked as it is built, so that a game that cannot be played through never opens.
 TEST_F(PartyTest, TheSceneCheckFindsWhatWouldStopTheGame) {
   EXPECT_NO_THROW(party().CheckScene());
