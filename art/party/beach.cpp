@@ -12,7 +12,13 @@ constexpr float kShore = 6;
 constexpr Hex kWetSand = 0xF2CF98;
 
 Shape Sand() {
-  const Shape beach = Box({46, 1, 26}, .5f, 1.5f).At(0, -.5f, kShore - 13).Paint(kSand).With(Matte());
+  Shape beach = Box({46, 1, 26}, .5f, 1.5f).At(0, -.5f, kShore - 13).Paint(kSand).With(Matte());
+  // Its underside, below the sand and the sea, is never seen.
+  beach = beach.Keeping([&beach](const Shape::Triangle& triangle) {
+    const auto corner = [&](int i) { return beach.vertices[triangle.corners[i]].position; };
+    const Vec3 outward = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+    return outward.y > -.5f * glm::length(outward);
+  });
   // Darker where the waves have been.
   const Shape wet = Floor({46, 1.4f}, Vec2(1), 1).At(0, .004f, kShore - .7f).Paint(kWetSand).With(Matte());
   return beach + wet;
@@ -112,8 +118,8 @@ Shape Sky() {
     return Plane({260, to - from}, Vec2(1), 8).Fade(bottom, top).At(0, (from + to) / 2, 70);
   };
   const Shape sky = sheet(-8, 14, 0xFFF3CF, 0xB9EAF6) + sheet(14, 90, 0xB9EAF6, 0x5FD0F0) +
-                    Ball(4.5f).Scale(1, 1, .05f).Paint(0xFFE66E).At(-26, 30, 68.6f) +
-                    Ball(6.5f).Scale(1, 1, .05f).Paint(0xFFF8D8).At(-26, 30, 69.2f);
+                    Disc(4.5f, 4.5f).Turn(-90, 0, 0).Paint(0xFFE66E).At(-26, 30, 68.6f) +
+                    Disc(6.5f, 6.5f).Turn(-90, 0, 0).Paint(0xFFF8D8).At(-26, 30, 69.2f);
   return sky.With(Glowing());
 }
 

@@ -152,22 +152,43 @@ Piece BalloonsRound() { return {"BalloonsRound", AtPosts(Form::Round, kPastels)}
 Piece BalloonsHearts() { return {"BalloonsHearts", AtPosts(Form::Heart, kLoves)}; }
 Piece BalloonsStars() { return {"BalloonsStars", AtPosts(Form::Star, kGolds)}; }
 
+// Balls packed together, as the arches' balloons are, without the parts of each that lie inside its neighbours.
+struct Packed {
+  Vec3 at;
+  float radius;
+  Hex color;
+};
+Shape Pack(std::span<const Packed> balls) {
+  // The faces of a ball lie a little inside the round that its corners are on.
+  constexpr float kFacesInside = .94f;
+  Shape pack;
+  for (const Packed& ball : balls) {
+    const Shape whole = Ball(ball.radius).Paint(ball.color).At(ball.at);
+    pack += whole.Keeping([&](const Shape::Triangle& triangle) {
+      return std::ranges::none_of(balls, [&](const Packed& other) {
+        return &other != &ball && std::ranges::all_of(triangle.corners, [&](uint32_t corner) {
+          return glm::distance(whole.vertices[corner].position, other.at) < other.radius * kFacesInside;
+        });
+      });
+    });
+  }
+  return pack;
+}
+
 // Behind the tables, an arch of balloons from one side to the other.
 Piece ArchRainbow() {
   const Detail many(.4f);
   constexpr Hex kRainbow[] = {kRed, kOrange, kYellow, kLeaf, kSky, kBlue, kPlum};
-  Shape arch;
+  std::vector<Packed> balls;
   constexpr int kBalls = 25;
   for (int i = 0; i < kBalls; ++i) {
     const float angle = kPi * i / (kBalls - 1);
     const Vec3 at{-2.1f * std::cos(angle), 2.7f * std::sin(angle) + .2f, 3.3f};
     for (int k = -1; k <= 1; k += 2) {
-      arch += Ball(.24f)
-                  .Paint(kRainbow[i % std::size(kRainbow)])
-                  .At(at + Vec3(0, 0, .12f * k) + Vec3(.1f * k * std::sin(angle), 0, 0));
+      balls.push_back({at + Vec3(.1f * k * std::sin(angle), 0, .12f * k), .24f, kRainbow[i % std::size(kRainbow)]});
     }
   }
-  return {"ArchRainbow", arch.With(Glossy())};
+  return {"ArchRainbow", Pack(balls).With(Glossy())};
 }
 
 // Two columns of balloons, each with a big star on top.
@@ -175,13 +196,16 @@ Piece ArchTowers() {
   const Detail many(.45f);
   Shape towers;
   for (int side : {-1, 1}) {
+    std::vector<Packed> balls;
     for (int level = 0; level < 7; ++level) {
       const Hex color = level % 2 ? kMilk : kSky;
-      towers += (Ball(.22f).Paint(color).At(.16f, 0, 0) + Ball(.22f).Paint(color).At(-.16f, 0, 0) +
-                 Ball(.22f).Paint(Darker(color, .05f)).At(0, 0, .16f))
-                    .Turn(0, 40.0f * level, 0)
-                    .At(side * 2, .25f + .34f * level, 3.3f);
+      const Quat turn = FromEuler({0, 40.0f * level, 0});
+      const Vec3 middle(side * 2, .25f + .34f * level, 3.3f);
+      balls.push_back({middle + turn * Vec3(.16f, 0, 0), .22f, color});
+      balls.push_back({middle + turn * Vec3(-.16f, 0, 0), .22f, color});
+      balls.push_back({middle + turn * Vec3(0, 0, .16f), .22f, Darker(color, .05f)});
     }
+    towers += Pack(balls);
     towers += Star(.42f).Scale(1, 1, 2).Paint(kGold).At(side * 2, 2.8f, 3.3f);
     towers += Cylinder(.3f, .12f).Paint(kBlue).At(side * 2, 0, 3.3f);
   }
