@@ -183,7 +183,8 @@ Routine SceneLoader::UnloadAndRelease(std::string scene) {
   // Its objects hold their assets until their memory goes, at the end of the frame.
   co_await NextFrame();
   resources().ReleaseUnused();
-  // Panels that the menu keeps but the last scene never showed give back their pictures until they are shown again.
+  // Panels that the menu keeps but the last scene never showed give back their pictures until they are shown again,
+  // and shader variants that only the scene before the last one drew with are put away.
   engine().renderer().ReleaseUndrawn();
   // The device lets go of the pictures of unused textures when the next frame begins.
   co_await NextFrame();

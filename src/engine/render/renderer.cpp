@@ -35,7 +35,7 @@ void Renderer::Finish() {
 }
 
 void Renderer::ReleaseUndrawn() {
-  if (pipeline_) pipeline_->DropUndrawnPictures();
+  if (pipeline_) pipeline_->DropUndrawn();
 }
 
 Image Renderer::CaptureScreen() {

@@ -36,7 +36,8 @@ class Renderer {
   void DrawFloor();
   // Waits until the device has done all that was asked of it.
   void Finish();
-  // Frees the device's copies of pictures not drawn since the last call; they are uploaded again when next drawn.
+  // Frees the device's copies of pictures, and the shader variants, not drawn with since the last call; they are
+  // uploaded or compiled again when next drawn.
   void ReleaseUndrawn();
 
   // What the screen would show now. Both throw when the device has no graphics to give.

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "platform/platform_error.h"
 
 namespace bawl::platform {
@@ -16,19 +18,38 @@ void* Open(std::string_view library, int version) {
 
 }  // namespace
 
+// The other libraries come with these two.
+Libav::Libraries::Libraries() {
+  handles[0] = Open("avformat", LIBAVFORMAT_VERSION_MAJOR);
+  try {
+    handles[1] = Open("swscale", LIBSWSCALE_VERSION_MAJOR);
+  } catch (...) {
+    dlclose(handles[0]);
+    throw;
+  }
+}
+
+Libav::Libraries::~Libraries() {
+  for (void* library : handles) dlclose(library);
+}
+
 // What goes wrong reaches the caller as an error; the libraries need not print it too.
 Libav::Libav() { setLogLevel(AV_LOG_QUIET); }
 
-const Libav& Libav::Get() {
-  static const Libav kLoaded;
-  return kLoaded;
+std::shared_ptr<const Libav> Libav::Acquire() {
+  static std::mutex mutex;
+  static std::weak_ptr<const Libav> loaded;
+  const std::lock_guard lock(mutex);
+  std::shared_ptr<const Libav> libav = loaded.lock();
+  if (!libav) {
+    libav.reset(new Libav);
+    loaded = libav;
+  }
+  return libav;
 }
 
-Libav::Symbol Libav::Find(const char* name) {
-  // The other libraries come with these.
-  static const std::array kLibraries{Open("avformat", LIBAVFORMAT_VERSION_MAJOR),
-                                     Open("swscale", LIBSWSCALE_VERSION_MAJOR)};
-  for (void* library : kLibraries) {
+Libav::Symbol Libav::Find(const char* name) const {
+  for (void* library : libraries_.handles) {
     if (void* address = dlsym(library, name)) return {address};
   }
   throw PlatformError(fmt::format("The video libraries lack {}", name));

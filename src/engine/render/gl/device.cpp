@@ -133,11 +133,18 @@ const Program* Device::Use(std::string_view shader, const Material* material, st
     found = programs_.try_emplace(variant_, std::string(shader), variant_.substr(shader.size())).first;
   }
   Program& program = found->second;
+  program.period = period_;
   if (!program.linked()) return nullptr;
   program.Use();
   if (std::exchange(program.pass, passCount_) != passCount_) SetPassUniforms(program);
   SetProperties(program, material);
   return &program;
+}
+
+void Device::DropUnused() {
+  uploads_.DropUndrawn();
+  std::erase_if(programs_, [this](const auto& entry) { return entry.second.period != period_; });
+  ++period_;
 }
 
 void Device::SetPassUniforms(const Program& program) const {

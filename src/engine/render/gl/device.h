@@ -44,6 +44,10 @@ class Device {
   // Replaces the whole target with a texture of its size.
   void DrawScreen(GLuint texture, IVec2 size, bool smoothEdges);
 
+  // Lets go of the pictures and the shader variants that nothing has drawn with since the last call. A software
+  // renderer keeps a variant's compiled code in the game's memory, a megabyte or two each, and each scene has its own.
+  void DropUnused();
+
   Uploads& uploads() { return uploads_; }
   const DrawStatistics& statistics() const { return statistics_; }
 
@@ -70,6 +74,7 @@ class Device {
   Pass pass_;
   std::string passDefines_;
   unsigned passCount_ = 0;
+  unsigned period_ = 0;
   float time_ = 0;
   DrawStatistics statistics_;
 };

@@ -31,7 +31,7 @@ class Pipeline {
   const DrawStatistics& statistics() const { return device_.statistics(); }
   // Until the next frame begins. See Uploads.
   void LimitNewPixels(size_t pixels) { device_.uploads().LimitNewPixels(pixels); }
-  void DropUndrawnPictures() { device_.uploads().DropUndrawn(); }
+  void DropUndrawn() { device_.DropUnused(); }
 
  private:
   struct Buffers {

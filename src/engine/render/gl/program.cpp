@@ -45,6 +45,11 @@ Program::Program(const std::string& shader, const std::string& defines) : name_(
   std::string messages = AttachStage(name_, GL_VERTEX_SHADER, body);
   messages += AttachStage(name_, GL_FRAGMENT_SHADER, body);
   glLinkProgram(name_);
+  // A linked program needs its stages no more, and they would keep their compiled forms while attached.
+  std::array<GLuint, 2> stages{};
+  GLsizei attached = 0;
+  glGetAttachedShaders(name_, stages.size(), &attached, stages.data());
+  for (GLsizei i = 0; i < attached; ++i) glDetachShader(name_, stages[i]);
   GLint status = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &status);
   linked_ = status == GL_TRUE;

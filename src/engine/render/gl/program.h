@@ -40,6 +40,8 @@ class Program {
 
   // The last pass whose uniforms this program was given.
   unsigned pass = 0;
+  // The last period between calls of Device::DropUnused in which it was used.
+  unsigned period = 0;
 
  private:
   void FindUniforms();
