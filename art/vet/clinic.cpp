@@ -10,7 +10,7 @@ constexpr float kFloorY = -0.7f;
 // The back wall is this far behind the table, and the room a little wider than a house's.
 constexpr float kBackZ = 1.9f;
 // Where the vet's step stands behind the table; it is 0.2 high.
-constexpr float kStepX = 0.84f, kStepZ = 1.64f;
+constexpr float kStepX = 1.24f, kStepZ = 1.64f;
 
 Shape Far(const Shape& thing) { return thing.Simplified(std::ssize(thing.triangles) / 2); }
 

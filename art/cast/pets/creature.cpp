@@ -35,8 +35,9 @@ Piece RigOf(const Creature& creature) {
   return pet;
 }
 
-Piece ModelOf(const Creature& creature) {
+Piece ModelOf(const Creature& creature, const std::function<void(Piece& rig)>& pose) {
   Piece pet = RigOf(creature);
+  if (pose) pose(pet);
   Piece coat("Coat");
   const auto tie = [&](const std::string& joint, const Shape& shape, const Mat4& placement) {
     const auto index = static_cast<uint8_t>(coat.joints.size());

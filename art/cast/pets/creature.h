@@ -2,6 +2,8 @@
 // joints, so that one set of clips moves them all. A creature stands on the origin and faces +z.
 #pragma once
 
+#include <functional>
+
 #include "art/kit/piece.h"
 
 namespace bawl::art {
@@ -27,8 +29,9 @@ struct Creature {
   Vec3 mouth{-.074f, .036f, 1};
 };
 
-// The joints alone, and the whole model. Its "MouthPoint" is where it carries a ball.
+// The joints alone, and the whole model. Its "MouthPoint" is where it carries a ball. `pose` may turn the joints before
+// the coat is laid on them, for a model that holds an attitude without an animator.
 Piece RigOf(const Creature& creature);
-Piece ModelOf(const Creature& creature);
+Piece ModelOf(const Creature& creature, const std::function<void(Piece& rig)>& pose = {});
 
 }  // namespace bawl::art

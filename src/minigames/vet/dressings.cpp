@@ -176,8 +176,8 @@ void BandAid::End() {
 
 // --- Bandage ---------------------------------------------------------------------------------------------------------
 
+// It keeps how far it is wound when it goes from the still pet to the cheering one.
 void Bandages::WhenActivated() {
-  _rotation = 0;
   ShowProgress();
   ListenWhileActive(EventsManager::OnTouchDown, &Bandages::OnTouchDown);
   ListenWhileActive(EventsManager::OnTouch, &Bandages::OnTouch);

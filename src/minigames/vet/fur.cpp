@@ -203,15 +203,27 @@ std::vector<FuurObject*> ObjectRandPosGenerator::Clumps() const {
 
 // The grid's rays run side by side, so some meet fur that the eye at their middle cannot see; and the child looks
 // from the close-up, higher up, which cannot see under his chin. A clump, or the spot it hides, that either eye
-// misses could never be brushed or sprayed.
+// misses could never be brushed or sprayed; and one under his eyes would cover them.
 bool ObjectRandPosGenerator::InSight(Vec3 point) const {
   for (const Node* from : {cam.Get(), seenFrom.Get()}) {
     if (!from) continue;
     const Vec3 eye = from->Position();
-    const auto seen = engine().physics().Raycast({eye, glm::normalize(point - eye)}, kInfinity, layerMask);
+    const auto seen = engine().physics().Raycast({eye, glm::normalize(point - eye)}, kInfinity, layerMask | hides);
     if (!seen || glm::distance(seen->point, point) >= kSightSlack) return false;
   }
   return true;
+}
+
+bool ObjectRandPosGenerator::InReach(const RaycastHit& hit) const {
+  if (!seenFrom) return true;
+  if (hit.point.y - node().Position().y < lowest) return false;
+  const Vec3 eye = seenFrom->Position();
+  const Vec3 away = hit.point - eye;
+  const float depth = glm::dot(away, seenFrom->Forward());
+  if (depth <= 0 || glm::dot(hit.normal, -glm::normalize(away)) < facing) return false;
+  const Quat turn = seenFrom->Rotation();
+  return std::abs(glm::dot(away, turn * kRight)) <= reach.x * depth &&
+         std::abs(glm::dot(away, turn * kUp)) <= reach.y * depth;
 }
 
 void ObjectRandPosGenerator::Activate() {
@@ -226,7 +238,8 @@ void ObjectRandPosGenerator::Activate() {
       const auto hit = engine().physics().Raycast({origin, forward}, 1000, layerMask);
       if (!hit) continue;
       const int r = _randomPositions ? random().Range(0, 100) : 0;
-      if (hit->node->layer != animalLayer || r >= _randomProbability || !InSight(hit->point)) continue;
+      if (hit->node->layer != animalLayer || r >= _randomProbability || !InSight(hit->point) || !InReach(*hit))
+        continue;
       Node& clump = Prefab->Copy(node());
       clump.SetPosition(hit->point).SetRotation(LookRotation(hit->normal));
       clump.name = "Clump" + std::to_string(numberOfPlates++);

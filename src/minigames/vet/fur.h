@@ -100,10 +100,18 @@ class ObjectRandPosGenerator : public Component {
   int _percetageOfSubobject2 = 30;
   Vec2 rectSize{1, 1};  // The grid's width and height.
   LayerMask layerMask = 0;
+  LayerMask hides = 0;  // What lies over the fur and keeps clumps off it: the face.
   bool _randomPositions = true;
   int _randomProbability = 50;
-  Ref<Node> cam;       // The origin and direction of the rays.
-  Ref<Node> seenFrom;  // Where the child looks from: a clump must be in sight of it too.
+  Ref<Node> cam;  // The origin and direction of the rays.
+  Ref<Node>
+      seenFrom;  // Where the child looks from, towards the middle of the close-up: a clump must be in sight of it too.
+  // How far from that middle a clump may lie, as tangents of the angles across and up: well inside the close-up at
+  // every screen shape, where a finger's strokes over the pet pass.
+  Vec2 reach{0.16f, 0.2f};
+  // The least cosine between the fur's normal and the way back to the eye: fur seen edge on cannot be reached.
+  float facing = 0.4f;
+  float lowest = 0.015f;  // Height above the table: lower down, the tools meet the table before the fur.
   Ref<Node> Prefab;
   Layer animalLayer{};
 
@@ -118,6 +126,7 @@ class ObjectRandPosGenerator : public Component {
  private:
   std::vector<FuurObject*> Clumps() const;
   bool InSight(Vec3 point) const;
+  bool InReach(const RaycastHit& hit) const;
 };
 
 }  // namespace bawl

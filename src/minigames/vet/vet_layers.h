@@ -11,5 +11,6 @@ inline constexpr Layer kTools{14};    // A tool at rest, and the plunger once it
 inline constexpr Layer kSpikes{15};   // The thorns.
 inline constexpr Layer kTargets{16};  // Wounds, fur clumps and spray zones: triggers that rays pass by.
 inline constexpr Layer kFleas{17};
+inline constexpr Layer kFace{18};  // The still pet's eyes and mouth, which hide the fur beneath them.
 
 }  // namespace bawl::vet_layer

@@ -195,8 +195,15 @@ Routine VetManager::DoClosing() {
   EventsManager::CastPetSad(false);
   Cameras().SetCamera(kClinicCamera);
   co_await Seconds(kTimeToStepBack);
-  currentSetup->petModel->SetActive(true);
   currentSetup->staticPetModel->SetActive(false);
+  Node* const stillBody = currentSetup->staticPetModel->Find("Body");
+  Node* const body = currentSetup->petModel->Find("Body");
+  for (const Ref<Node>& thing : currentSetup->worn) {
+    if (!thing || !stillBody || !body) continue;
+    thing->SetParent(*stillBody);
+    thing->SetParent(*body, Node::Keep::LocalPose);
+  }
+  currentSetup->petModel->SetActive(true);
   EventsManager::CastCelebrate();
   panelVet->ShowPanelFinishGame(kFinishDelay);
   PlayVoice(SoundBank::voiceCool);

@@ -33,6 +33,9 @@ class VetManager : public Component {
     Ref<VirtualCamera> cam;    // The close-up.
     Ref<Node> items;           // Thorns, wounds and fur clumps; they count themselves as they wake.
     std::vector<Ref<Node>> interactions;
+    // What is put on the still model and stays on the pet as it cheers: at the end it goes onto the acting pet's
+    // body, where it lay on the still one's.
+    std::vector<Ref<Node>> worn;
     std::vector<GroupOfElements> phaseElements;
   };
 

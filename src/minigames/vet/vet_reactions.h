@@ -1,14 +1,17 @@
 // How the clinic's cast answer the game: Zibbet salutes, leans in to watch the treatment, throws up her hands at
 // every thorn, wound, clump, flea or spot done and at every phase won, and claps at the end; a pet is sad
-// until it is treated and cheers when it is well; and LookAt keeps a thing turned towards its target.
+// until it is treated and cheers when it is well, and on the table it lies glum and hurt, breathing slowly, sighing
+// and wincing at each thing done; and LookAt keeps a thing turned towards its target.
 #pragma once
 
+#include "engine/math.h"
 #include "engine/scene/component.h"
 
 namespace bawl {
 
 class Animator;
 class BabySkinManager;
+class MeshRenderer;
 
 class VetAnimListener : public Component {
  public:
@@ -32,6 +35,21 @@ class VetPetAnimController : public Component {
 
  private:
   void WhenActivated() override;
+};
+
+// The still pet under the tools. Its whole model breathes, so that what lies on its fur breathes with it.
+class HurtPet : public Component {
+ public:
+  Ref<MeshRenderer> face;
+
+ private:
+  void WhenActivated() override;
+  void WhenDeactivated() override;
+  void Mope();
+
+  Vec3 rest{0};
+  float clock = 0, wince = 0;
+  int seenPhase = -1, seenLeft = -1;
 };
 
 class LookAt : public Component {

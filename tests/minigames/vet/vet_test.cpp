@@ -1,6 +1,8 @@
 // The vet's clinic, entered from Zibbet's house and played by touch.
 #include "app/sound/sound_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "home/cameras/camera_manager.h"
 #include "minigames/vet/fur.h"
@@ -90,6 +92,19 @@ TEST_F(VetTest, TwoQuickCompletionsCloseOnceWithOneEventAndOneGift) {
   Play("expect coins == was.coins+6\nexpect gone CoinGiftPopup");
 }
 
+TEST_F(VetTest, FuzzwickCheersWithHisBandageWoundRoundHim) {
+  Choose("Fuzzwick");
+  PullThorns();
+  WipeWounds();
+  Play("until visible WrapHint\ndrag 40%,45% 60%,45% 40%,45% 60%,45% 40%,45% 60%,45% 3\nuntil vetPhase == 3\nwait 2");
+  const VetManager::VetSetup& fuzzwick = vet().vetSetups[0];
+  ASSERT_FALSE(fuzzwick.staticPetModel->IsActive());
+  Node& bandage = *fuzzwick.worn.at(0);
+  EXPECT_TRUE(bandage.IsInside(*fuzzwick.petModel));
+  EXPECT_TRUE(bandage.IsActiveInTree());
+  EXPECT_FLOAT_EQ(bandage.GetBelow<MeshRenderer>()->material().GetFloat("_CutOff"), 1);
+}
+
 struct HarrupTest : VetTest {
   // The fur's clumps, which stay and which shrink away.
   static std::vector<FuurObject*> Clumps() { return vet().vetSetups[1].items->At("Fur").GetAllBelow<FuurObject>(); }
@@ -111,6 +126,25 @@ TEST_F(HarrupTest, HarrupHasAFleaAndASpotOnClumpsThatStayWhateverTheDraw) {
   };
   EXPECT_EQ(staying(&FuurObject::hasFlea), 1);
   EXPECT_EQ(staying(&FuurObject::hasImportanZone), 1);
+}
+
+TEST_F(HarrupTest, EveryClumpLiesWhereTheStrokesOverHimPassAtEveryScreenShape) {
+  Choose("Harrup");
+  ObjectRandPosGenerator& scatter = *vet().vetSetups[1].items->GetBelow<ObjectRandPosGenerator>();
+  scatter._randomProbability = 100;
+  for (const char* size : {"800 600", "1024 768", "1280 720", "2400 1080"}) {
+    Play(std::string("resize ") + size + "\nwait 0.2");
+    vet().ScatterFur();
+    const Camera& cam = *CameraManager::instance->mainCamera;
+    const Vec2 screen = cam.pixelSize();
+    ASSERT_FALSE(Clumps().empty());
+    for (const FuurObject* clump : Clumps()) {
+      const Vec3 at = cam.WorldToScreenPoint(clump->node().Position()) / Vec3(screen, 1);
+      EXPECT_TRUE(at.x >= 0.32f && at.x <= 0.68f && at.y >= 0.1f && at.y <= 0.9f)
+          << size << ": " << clump->node().name << " at " << at.x << "," << at.y;
+      EXPECT_GT(clump->node().Position().y, 0.01f) << size << ": " << clump->node().name;
+    }
+  }
 }
 
 TEST_F(HarrupTest, FleasAreNotTappedThroughThePopupAndThoseThatGoLeaveNothingToWaitFor) {

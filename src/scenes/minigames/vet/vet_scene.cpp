@@ -44,8 +44,9 @@ const Vec3 kLeftWait{-0.3f, 0.01f, 0.05f}, kRightWait{0.3f, 0.01f, 0.05f};
 const Vec3 kCloseEye{0, 0.125f, -0.46f};
 const Vec3 kPetMiddle{0, 0.065f, 0};
 // Zibbet stands on the clinic's step behind the table, on the pet's left, near enough to the middle that every
-// close-up shows her from the waist up.
-const Vec3 kHostPlace{0.21f, -0.125f, 0.42f};
+// close-up shows her from the waist up, and far enough out that the tall tools on the right-hand stand leave her in
+// sight.
+const Vec3 kHostPlace{0.31f, -0.125f, 0.42f};
 
 Node& Prop(Node& parent, const std::string& model, Vec3 position = {}) {
   return PlaceModel(parent, "vet/" + model, position);
@@ -81,13 +82,19 @@ void AddHost(Node& scene) {
   doll.Add<LookAt>().target = scene.At("Camera");
 }
 
-// The still model: its meshes are what the tools glide over.
+// The still model, hurt and glum: its meshes are what the tools glide over.
 Node& StillPet(Node& parent, Pets pet) {
-  Node& model = PlaceModel(parent, "cast/pets/" + ToString(pet));
+  Node& model = Prop(parent, ToString(pet) + "_hurt");
   model.SetLocalScale(kMetresPerUnit).SetLocalEuler({0, 180, 0});
+  auto& hurt = model.Add<HurtPet>();
   // The face is a clear film over the head: tools glide over the fur beneath it, and no clump grows on an eye.
   for (MeshRenderer* part : model.GetAllBelow<MeshRenderer>()) {
-    if (part->node().name == "face") continue;
+    if (part->node().name == "face") {
+      hurt.face = *part;
+      part->node().layer = kFace;
+      part->node().Add<Collider>(MeshShape{part->mesh()}).touchable = false;
+      continue;
+    }
     part->node().layer = kAnimal;
     part->node().Add<Collider>(MeshShape{part->mesh()}).touchable = false;
   }
@@ -212,6 +219,7 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
   Node& roll = wrapping.AddChild("Roll");
   Prop(roll, "bandage_roll");
   bandage.roll = roll;
+  setup.worn = {band};
 
   setup.phaseElements = {{0, {pulling}}, {1, {wiping}}, {2, {wrapping}}};
 }
@@ -336,10 +344,11 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   auto& scatter = fur.Add<ObjectRandPosGenerator>();
   // Below the close-up's eye, so that the grid covers his body and head and leaves his ears.
   scatter.cam = stage.AddChild("FurEye", {0, 0.085f, -0.46f}).LookAt(kPetMiddle);
-  scatter.seenFrom = stage.AddChild("CloseEye", kCloseEye);
+  scatter.seenFrom = stage.AddChild("CloseEye", kCloseEye).LookAt(kPetMiddle);
   scatter.NumberOfRayXrow = 4;
   scatter.rectSize = {0.1f, 0.09f};
   scatter.layerMask = MaskOf(kAnimal);
+  scatter.hides = MaskOf(kFace);
   scatter.animalLayer = kAnimal;
   scatter._randomProbability = 30;
   scatter._percetageOfSubobject = 40;
