@@ -12,6 +12,15 @@
 #include "engine/ui/label.h"
 #include "play/probes.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace bawl::play {
 namespace {
 
@@ -72,7 +81,7 @@ const std::map<std::string_view, ScriptRunner::Command> ScriptRunner::kCommands 
     {"where",    {1, [](ScriptRunner& r, Words w) { const IVec2 at(r.Reach(w[0])); r.output << at.x << " " << at.y << std::endl; }}},
     {"list",     {0, [](ScriptRunner& r, Words)   { r.List(); }}},
     {"stats",    {0, [](ScriptRunner& r, Words w) { r.output << r.session.TakeStats(w.empty() ? "" : w[0]) << std::endl; }}},
-    {"measure",  {2, [](ScriptRunner& r, Words w) { r.session.ForgetStats(); r.session.RunFor(Number(w[1])); r.output << r.session.TakeStats(w[0]) << std::endl; }}},
+    {"measure",  {2, [](ScriptRunner& r, Words w) { r.Measure(w[0], Number(w[1])); }}},
 };
 // clang-format on
 
@@ -186,6 +195,18 @@ double ScriptRunner::Value(const std::string& word) {
   const auto value = remembered.find(word.substr(4, sign - 4));
   if (value == remembered.end()) throw PlayError(word + " was not remembered");
   return value->second + (sign == word.npos ? 0 : std::stod(word.substr(sign)));
+}
+
+// Under callgrind started with --instr-atstart=no, counts the instructions of a measured stretch, of all threads, and
+// nothing else: the way there and the floor that follows are left out. Elsewhere it does nothing.
+void ScriptRunner::Measure(const std::string& name, double seconds) {
+  session.ForgetStats();
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_ZERO_STATS;
+  session.RunFor(seconds);
+  CALLGRIND_DUMP_STATS_AT(name.c_str());
+  CALLGRIND_STOP_INSTRUMENTATION;
+  output << session.TakeStats(name) << std::endl;
 }
 
 }  // namespace bawl::play

@@ -35,6 +35,7 @@ class ScriptRunner {
   void Until(Words condition);
   void Repeat(Words line);
   void Drag(Words words);
+  void Measure(const std::string& name, double seconds);
   void List();
   // Waits a little for a target that is still sliding into place.
   Vec2 Reach(const std::string& target);

@@ -161,14 +161,24 @@ TEST_F(RendererTest, MergedSceneryIsOneCallAndStillFollowsEveryChange) {
   EXPECT_EQ(ColorAt(3, 0), kBlue);
 }
 
+// Once with the caster merged into still scenery, whose map is drawn anew when it leaves, and once with everything
+// moving, where each frame takes back only the patch of the map that the caster covered in the frame before.
 TEST_F(RendererTest, AKeptShadowMovesWithItsCaster) {
   camera->lighting = {.toSun = {-1, 0, -1}, .shadowRadius = 8};
-  stage->Add<StaticScenery>();
-  AddTile({0, 0, 2}, Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0), 10);
-  Node& caster = AddTile({-2, 2, 0}, Material::Toy(kRed)).node();
-  EXPECT_LT(ColorAt(0, 2).g, ColorAt(0, -2).g - 0.05f);
-  caster.SetLocalPosition({-2, -2, 0});
-  EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 2).g - 0.05f);
+  for (const bool still : {true, false}) {
+    Node& room = stage->AddChild("Room");
+    if (still) room.Add<StaticScenery>();
+    room.AddChild("Floor", {0, 0, 2})
+        .Add<MeshRenderer>(Mesh::Quad(Vec2(10)), MaterialList{Material::Toy(Color(0.8f, 0.8f, 0.8f, 1), 0)});
+    Node& caster = room.AddChild("Caster", {-2, 2, 0});
+    caster.Add<MeshRenderer>(Mesh::Quad(Vec2(2)), MaterialList{Material::Toy(kRed)});
+    EXPECT_LT(ColorAt(0, 2).g, ColorAt(0, -2).g - 0.05f) << still;
+    caster.SetLocalPosition({-2, -2, 0});
+    EXPECT_LT(ColorAt(0, -2).g, ColorAt(0, 2).g - 0.05f) << still;
+    caster.SetLocalPosition({-2, 0, 0});
+    EXPECT_NEAR(ColorAt(0, 2).g, ColorAt(0, -2).g, 0.02f) << still;
+    room.Destroy();
+  }
 }
 
 TEST_F(RendererTest, ASurfaceThatCutsItselfAwayCastsNoShadowOfWhatIsGone) {
