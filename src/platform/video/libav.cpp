@@ -10,8 +10,23 @@
 namespace bawl::platform {
 namespace {
 
+// Some of the libraries allocate as they load and never free it. Once they are unloaded the sanitizer would report
+// that as leaks it cannot trace to a library that is gone, so under it they stay loaded.
+#if defined(__SANITIZE_ADDRESS__)
+#define BAWL_KEEP_VIDEO_LIBRARIES
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BAWL_KEEP_VIDEO_LIBRARIES
+#endif
+#endif
+#ifdef BAWL_KEEP_VIDEO_LIBRARIES
+constexpr int kKeep = RTLD_NODELETE;
+#else
+constexpr int kKeep = 0;
+#endif
+
 void* Open(std::string_view library, int version) {
-  void* handle = dlopen(fmt::format("lib{}.so.{}", library, version).c_str(), RTLD_LAZY | RTLD_LOCAL);
+  void* handle = dlopen(fmt::format("lib{}.so.{}", library, version).c_str(), RTLD_LAZY | RTLD_LOCAL | kKeep);
   if (!handle) throw PlatformError(dlerror());
   return handle;
 }

@@ -333,7 +333,7 @@ TEST_F(RendererTest, OverlaysDrawOnTopAndTargetsCanBeShown) {
   EXPECT_EQ(ColorAt(4, 4), kBlue);
 }
 
-TEST_F(RendererTest, PicturesReleasedWhileUndrawnComeBackWhenShownAgain) {
+TEST_F(RendererTest, PicturesAndShadersReleasedWhileUndrawnComeBackWhenShownAgain) {
   auto& decoded = stage->AddChild("Decoded", {-2, 2, 0}).Add<SpriteRenderer>();
   decoded.texture = Texture::FromFile(Image(4, 4, kRed).EncodePng());
   decoded.size = Vec2(4);
@@ -350,7 +350,7 @@ TEST_F(RendererTest, PicturesReleasedWhileUndrawnComeBackWhenShownAgain) {
   EXPECT_EQ(ColorAt(-2, 2), kRed);
   filming.SetEnabled(false);
 
-  // The first keeps what the last frame drew; the second finds nothing drawn since.
+  // The first keeps the pictures and shaders that the last frame drew with; the second finds nothing drawn since.
   engine().renderer().ReleaseUndrawn();
   engine().renderer().ReleaseUndrawn();
   EXPECT_EQ(ColorAt(-2, 2), kRed);
