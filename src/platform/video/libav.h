@@ -1,10 +1,6 @@
 // The functions of FFmpeg's libraries that the game uses. They are loaded with the first video instead of being linked:
-// they pull in over a hundred other libraries, which would delay every start by about 80 ms. They are unloaded again
-// when the last video lets go of them, since their pages and tables hold some fifteen megabytes.
+// they pull in over a hundred other libraries, which would delay every start by about 80 ms.
 #pragma once
-
-#include <array>
-#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -24,24 +20,13 @@ class Libav {
       return reinterpret_cast<Function*>(address);
     }
   };
-  // Opens the libraries, and closes them when it goes.
-  struct Libraries {
-    Libraries();
-    ~Libraries();
-    Libraries(const Libraries&) = delete;
-    Libraries& operator=(const Libraries&) = delete;
-    std::array<void*, 2> handles{};
-  };
 
   Libav();
-  Symbol Find(const char* name) const;
-
-  Libraries libraries_;
+  static Symbol Find(const char* name);
 
  public:
-  // Loads the libraries, or shares them with the videos that have them already. Throws PlatformError when they are not
-  // installed.
-  static std::shared_ptr<const Libav> Acquire();
+  // Throws PlatformError when the libraries are not installed.
+  static const Libav& Get();
 
   decltype(&av_log_set_level) setLogLevel = Find("av_log_set_level");
   decltype(&av_find_input_format) findInputFormat = Find("av_find_input_format");

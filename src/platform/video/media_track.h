@@ -26,37 +26,29 @@ class MediaTrack {
   std::optional<VideoSound> NextSound();
 
  private:
-  // Frees with the libraries that the track holds, so they are still loaded when it does.
   struct Release {
-    const Libav* av;
-    void operator()(AVFormatContext* input) const { av->closeInput(&input); }
-    void operator()(AVCodecContext* decoder) const { av->freeDecoder(&decoder); }
-    void operator()(AVPacket* packet) const { av->freePacket(&packet); }
-    void operator()(AVFrame* frame) const { av->freeFrame(&frame); }
-    void operator()(SwsContext* scaler) const { av->freeScaler(scaler); }
-    void operator()(SwrContext* resampler) const { av->freeResampler(&resampler); }
+    void operator()(AVFormatContext* input) const { Libav::Get().closeInput(&input); }
+    void operator()(AVCodecContext* decoder) const { Libav::Get().freeDecoder(&decoder); }
+    void operator()(AVPacket* packet) const { Libav::Get().freePacket(&packet); }
+    void operator()(AVFrame* frame) const { Libav::Get().freeFrame(&frame); }
+    void operator()(SwsContext* scaler) const { Libav::Get().freeScaler(scaler); }
+    void operator()(SwrContext* resampler) const { Libav::Get().freeResampler(&resampler); }
   };
   template <class T>
   using Owned = std::unique_ptr<T, Release>;
-  template <class T>
-  Owned<T> Own(T* owned = nullptr) const {
-    return Owned<T>(owned, Release{&av_});
-  }
 
   // Fills frame_, and answers its time.
   std::optional<double> Decode();
   void FeedDecoder();
 
-  // First, so that it goes last.
-  const std::shared_ptr<const Libav> libav_ = Libav::Acquire();
-  const Libav& av_ = *libav_;
-  Owned<AVFormatContext> input_ = Own<AVFormatContext>();
+  const Libav& av_ = Libav::Get();
+  Owned<AVFormatContext> input_;
   AVStream* stream_ = nullptr;
-  Owned<AVCodecContext> decoder_ = Own<AVCodecContext>();
-  Owned<AVPacket> packet_ = Own(av_.allocPacket());
-  Owned<AVFrame> frame_ = Own(av_.allocFrame());
-  Owned<SwsContext> scaler_ = Own<SwsContext>();
-  Owned<SwrContext> resampler_ = Own(av_.allocResampler());
+  Owned<AVCodecContext> decoder_;
+  Owned<AVPacket> packet_{av_.allocPacket()};
+  Owned<AVFrame> frame_{av_.allocFrame()};
+  Owned<SwsContext> scaler_;
+  Owned<SwrContext> resampler_{av_.allocResampler()};
   double skipUntil_ = 0;
 };
 
