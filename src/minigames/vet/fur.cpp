@@ -209,7 +209,7 @@ bool ObjectRandPosGenerator::InSight(Vec3 point) const {
     if (!from) continue;
     const Vec3 eye = from->Position();
     const auto seen = engine().physics().Raycast({eye, glm::normalize(point - eye)}, kInfinity, layerMask | hides);
-    if (!seen || glm::distance(seen->point, point) >= kSightSlack) return false;
+    if (!seen || (MaskOf(seen->node->layer) & hides) || glm::distance(seen->point, point) >= kSightSlack) return false;
   }
   return true;
 }
@@ -228,6 +228,7 @@ bool ObjectRandPosGenerator::InReach(const RaycastHit& hit) const {
 
 void ObjectRandPosGenerator::Activate() {
   node().DestroyChildren();
+  if (cover) cover->SetEnabled(true);
   numberOfPlates = 0;
   int skip = 0;
   const int n = NumberOfRayXrow;
@@ -257,6 +258,7 @@ void ObjectRandPosGenerator::Activate() {
       clump.SetActive(true);
     }
   }
+  if (cover) cover->SetEnabled(false);
 }
 
 void ObjectRandPosGenerator::RegenerateSubObjectRandom() {

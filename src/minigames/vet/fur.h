@@ -101,6 +101,7 @@ class ObjectRandPosGenerator : public Component {
   Vec2 rectSize{1, 1};  // The grid's width and height.
   LayerMask layerMask = 0;
   LayerMask hides = 0;  // What lies over the fur and keeps clumps off it: the face.
+  Ref<Collider> cover;  // The face's, felt only while the clumps are scattered, so that it never stands before a flea.
   bool _randomPositions = true;
   int _randomProbability = 50;
   Ref<Node> cam;  // The origin and direction of the rays.
