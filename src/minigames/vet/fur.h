@@ -113,6 +113,9 @@ class ObjectRandPosGenerator : public Component {
   // The least cosine between the fur's normal and the way back to the eye: fur seen edge on cannot be reached.
   float facing = 0.4f;
   float lowest = 0.015f;  // Height above the table: lower down, the tools meet the table before the fur.
+  // How far his outline must lie on either side of a clump, across and up, as the child sees him. A tool dragged
+  // across him trails the finger, and leaves the fur as soon as the finger does: near the outline it never settles.
+  float inside = 0.01f;
   Ref<Node> Prefab;
   Layer animalLayer{};
 
