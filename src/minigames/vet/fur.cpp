@@ -209,7 +209,7 @@ bool ObjectRandPosGenerator::InSight(Vec3 point) const {
     if (!from) continue;
     const Vec3 eye = from->Position();
     const auto seen = engine().physics().Raycast({eye, glm::normalize(point - eye)}, kInfinity, layerMask | hides);
-    if (!seen || glm::distance(seen->point, point) >= kSightSlack) return false;
+    if (!seen || (MaskOf(seen->node->layer) & hides) || glm::distance(seen->point, point) >= kSightSlack) return false;
   }
   return true;
 }
@@ -222,14 +222,43 @@ bool ObjectRandPosGenerator::InReach(const RaycastHit& hit) const {
   const float depth = glm::dot(away, seenFrom->Forward());
   if (depth <= 0 || glm::dot(hit.normal, -glm::normalize(away)) < facing) return false;
   const Quat turn = seenFrom->Rotation();
-  return std::abs(glm::dot(away, turn * kRight)) <= reach.x * depth &&
-         std::abs(glm::dot(away, turn * kUp)) <= reach.y * depth;
+  if (std::abs(glm::dot(away, turn * kRight)) > reach.x * depth ||
+      std::abs(glm::dot(away, turn * kUp)) > reach.y * depth)
+    return false;
+  // The fur goes on around it, without a step: a ray that misses him, or meets an ear far behind, would take the
+  // tool off the fur there.
+  for (const Vec3& side : {kRight, -kRight, kUp, -kUp}) {
+    const Vec3 beside = hit.point + turn * side * inside;
+    const auto met = engine().physics().Raycast({eye, glm::normalize(beside - eye)}, kInfinity, layerMask);
+    if (!met || glm::distance(met->point, beside) > kSightSlack + 3 * inside) return false;
+  }
+  return true;
 }
 
 void ObjectRandPosGenerator::Activate() {
   node().DestroyChildren();
+  if (cover) cover->SetEnabled(true);
   numberOfPlates = 0;
   int skip = 0;
+  const auto place = [&](const RaycastHit& hit, int r) {
+    Node& clump = Prefab->Copy(node());
+    clump.SetPosition(hit.point).SetRotation(LookRotation(hit.normal));
+    clump.name = "Clump" + std::to_string(numberOfPlates++);
+    auto& fur = clump.Require<FuurObject>();
+    if (hasSubObjects && skip <= 0 && r < _percetageOfSubobject) fur.hasFlea = true;
+    if (hasSubObjects2) {
+      skip = -1;
+      if (r < _percetageOfSubobject2) {
+        fur.hasImportanZone = true;
+        skip = kSkip;
+      }
+    } else {
+      skip = 0;
+    }
+    clump.SetActive(true);
+  };
+  // The places the draw passed over, one of which takes a clump if the draw leaves him with none.
+  std::vector<RaycastHit> passed;
   const int n = NumberOfRayXrow;
   const Vec3 forward = cam->Forward();
   for (int i = -n; i < n; ++i) {
@@ -238,25 +267,16 @@ void ObjectRandPosGenerator::Activate() {
       const auto hit = engine().physics().Raycast({origin, forward}, 1000, layerMask);
       if (!hit) continue;
       const int r = _randomPositions ? random().Range(0, 100) : 0;
-      if (hit->node->layer != animalLayer || r >= _randomProbability || !InSight(hit->point) || !InReach(*hit))
-        continue;
-      Node& clump = Prefab->Copy(node());
-      clump.SetPosition(hit->point).SetRotation(LookRotation(hit->normal));
-      clump.name = "Clump" + std::to_string(numberOfPlates++);
-      auto& fur = clump.Require<FuurObject>();
-      if (hasSubObjects && skip <= 0 && r < _percetageOfSubobject) fur.hasFlea = true;
-      if (hasSubObjects2) {
-        skip = -1;
-        if (r < _percetageOfSubobject2) {
-          fur.hasImportanZone = true;
-          skip = kSkip;
-        }
+      if (hit->node->layer != animalLayer || !InSight(hit->point) || !InReach(*hit)) continue;
+      if (r < _randomProbability) {
+        place(*hit, r);
       } else {
-        skip = 0;
+        passed.push_back(*hit);
       }
-      clump.SetActive(true);
     }
   }
+  if (numberOfPlates == 0 && !passed.empty()) place(passed[random().Range(0, static_cast<int>(passed.size()))], 0);
+  if (cover) cover->SetEnabled(false);
 }
 
 void ObjectRandPosGenerator::RegenerateSubObjectRandom() {

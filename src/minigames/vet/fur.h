@@ -101,6 +101,7 @@ class ObjectRandPosGenerator : public Component {
   Vec2 rectSize{1, 1};  // The grid's width and height.
   LayerMask layerMask = 0;
   LayerMask hides = 0;  // What lies over the fur and keeps clumps off it: the face.
+  Ref<Collider> cover;  // The face's, felt only while the clumps are scattered, so that it never stands before a flea.
   bool _randomPositions = true;
   int _randomProbability = 50;
   Ref<Node> cam;  // The origin and direction of the rays.
@@ -112,6 +113,9 @@ class ObjectRandPosGenerator : public Component {
   // The least cosine between the fur's normal and the way back to the eye: fur seen edge on cannot be reached.
   float facing = 0.4f;
   float lowest = 0.015f;  // Height above the table: lower down, the tools meet the table before the fur.
+  // How far his outline must lie on either side of a clump, across and up, as the child sees him. A tool dragged
+  // across him trails the finger, and leaves the fur as soon as the finger does: near the outline it never settles.
+  float inside = 0.01f;
   Ref<Node> Prefab;
   Layer animalLayer{};
 

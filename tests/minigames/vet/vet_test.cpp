@@ -4,6 +4,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/touch_router.h"
 #include "home/cameras/camera_manager.h"
 #include "minigames/vet/fur.h"
 #include "minigames/vet/vet_manager.h"
@@ -149,6 +151,18 @@ TEST_F(HarrupTest, EveryClumpLiesWhereTheStrokesOverHimPassAtEveryScreenShape) {
 
 TEST_F(HarrupTest, FleasAreNotTappedThroughThePopupAndThoseThatGoLeaveNothingToWaitFor) {
   Choose("Harrup");
+  // Fleas come out of every clump that the exit popup's buttons leave uncovered, since a tap on a button is the
+  // button's.
+  Play("tap PanelVetGame/Back\nuntil touchable ExitPopup/Stay");
+  int uncovered = 0;
+  for (FuurObject* clump : Clumps()) {
+    const Vec3 at = CameraManager::instance->mainCamera->WorldToScreenPoint(clump->node().Position());
+    const Node* under = engine().ui().NodeAt({static_cast<int>(at.x), static_cast<int>(at.y)});
+    clump->hasFlea = !under || !under->GetAbove<Button>();
+    uncovered += clump->hasFlea;
+  }
+  ASSERT_GT(uncovered, 0);
+  Play("tap ExitPopup/Stay");
   Brush();
   const int fleas = Flea::count.totalAmount;
   ASSERT_GT(fleas, 0);

@@ -92,7 +92,9 @@ Node& StillPet(Node& parent, Pets pet) {
     if (part->node().name == "face") {
       hurt.face = *part;
       part->node().layer = kFace;
-      part->node().Add<Collider>(MeshShape{part->mesh()}).touchable = false;
+      auto& film = part->node().Add<Collider>(MeshShape{part->mesh()});
+      film.touchable = false;
+      film.SetEnabled(false);
       continue;
     }
     part->node().layer = kAnimal;
@@ -349,8 +351,9 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   scatter.rectSize = {0.1f, 0.09f};
   scatter.layerMask = MaskOf(kAnimal);
   scatter.hides = MaskOf(kFace);
+  if (Node* face = setup.staticPetModel->Find("face")) scatter.cover = face->Get<Collider>();
   scatter.animalLayer = kAnimal;
-  scatter._randomProbability = 30;
+  scatter._randomProbability = 40;
   scatter._percetageOfSubobject = 40;
   scatter._percetageOfSubobject2 = 40;
   scatter.Prefab = clump;
