@@ -1,7 +1,5 @@
 #include "minigames/party/party_handler.h"
 
-#include "engine/render/mesh_renderer.h"
-
 #include "app/sound/sound_manager.h"
 #include "core/events/events_manager.h"
 #include "engine/render/mesh_renderer.h"
