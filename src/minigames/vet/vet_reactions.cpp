@@ -1,8 +1,8 @@
 #include "minigames/vet/vet_reactions.h"
 
 #include <cmath>
-#include "core/events/events_manager.h"
 
+#include "core/events/events_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
