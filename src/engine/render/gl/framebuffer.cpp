@@ -43,9 +43,9 @@ Image Framebuffer::Read() const {
   return image;
 }
 
-DepthBuffer::DepthBuffer(int side) : side_(side) {
+DepthBuffer::DepthBuffer(int side, GLenum format) : side_(side) {
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, side, side);
   SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, name_);

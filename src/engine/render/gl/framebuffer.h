@@ -30,7 +30,7 @@ class Framebuffer {
 // A square of depths that a shader can compare against.
 class DepthBuffer {
  public:
-  explicit DepthBuffer(int side);
+  explicit DepthBuffer(int side, GLenum format = GL_DEPTH_COMPONENT16);
 
   GLuint texture() const { return texture_; }
   int side() const { return side_; }

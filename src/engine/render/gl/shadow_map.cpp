@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kFullSide = 2048;
 constexpr int kFastSide = 1024;
+// A software renderer compares a float depth as it is, where it would unpack a 16-bit one at every lookup. Its maps
+// take 4 MB each instead of 2.
+constexpr GLenum kFullFormat = GL_DEPTH_COMPONENT16;
+constexpr GLenum kFastFormat = GL_DEPTH_COMPONENT32F;
 // The map moves in steps of its radius over this. They are whole texels, so shadows do not shimmer, and rare, so the
 // static ones are seldom redrawn.
 constexpr float kStepsInRadius = 4;
@@ -31,9 +35,9 @@ bool IsNear(const Mat4& a, const Mat4& b) {
 
 ShadowMap::ShadowMap(RenderQuality quality)
     : full_(quality == RenderQuality::Full),
-      kept_(full_ ? kFullSide : kFastSide),
-      next_(kept_.map.side()),
-      current_(kept_.map.side()) {}
+      kept_(full_ ? kFullSide : kFastSide, full_ ? kFullFormat : kFastFormat),
+      next_(kept_.map.side(), full_ ? kFullFormat : kFastFormat),
+      current_(kept_.map.side(), full_ ? kFullFormat : kFastFormat) {}
 
 std::optional<Mat4> ShadowMap::WorldToSun(const Lighting& lighting, const View& view) {
   const float radius = lighting.shadowRadius;

@@ -26,7 +26,7 @@ class ShadowMap {
  private:
   // The static casters of one stretch: those before `drawn` in full, and the first triangles of the next.
   struct Kept {
-    explicit Kept(int side) : map(side) {}
+    Kept(int side, GLenum format) : map(side, format) {}
 
     DepthBuffer map;
     Mat4 worldToSun{0};
