@@ -55,7 +55,7 @@ PanelVetGame& AddPanel(VetManager& manager) {
         break;
       }
       case Pets::Harrup:
-        setup.interactions = {hands.Drag("BrushHint", low, middle), hands.Show("TapHint", Gesture::Tap, middle),
+        setup.interactions = {hands.Drag("BrushHint", tall, middle), hands.Show("TapHint", Gesture::Tap, middle),
                               hands.Drag("SprayHint", tall, middle)};
         break;
       default:

@@ -38,8 +38,8 @@ using Setup = VetManager::VetSetup;
 
 constexpr float kMetresPerUnit = 0.25f;
 // The stands on the tray, left and right of the pet, and where the tools wait before they fly to them. The tall tools
-// (tweezers, syringe, spray) stand on the left, away from Zibbet; the low ones (sponge, brush) on the right, at the
-// tray's front edge, so that they rest below her.
+// (tweezers, syringe, brush, spray) stand on the left, away from Zibbet; the sponge, which is low, on the right, at the
+// tray's front edge, so that it rests below her.
 const Vec3 kLeftStand{-0.1f, 0.0075f, -0.085f}, kRightStand{0.095f, 0.0075f, -0.112f};
 const Vec3 kTallWait{-0.3f, 0.01f, 0.05f}, kLowWait{0.3f, 0.01f, 0.05f};
 // The close-up's eye, from which the thorns, wounds and fur are laid on the pet.
@@ -341,7 +341,7 @@ void SpotTemplate(Node& root) {
   decal.collider = trigger;
 }
 
-void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& low, Node& tall) {
+void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& tall) {
   Node& items = *setup.items;
   Node& templates = items.AddChild("Templates").SetActive(false);
   Node& death = templates.Assemble("Gone", [](Node& root) { AddEffect(root, "Puff", Burst(Speck::Puff, {Color(1)})); });
@@ -366,7 +366,7 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& low, Node& tall) 
   scatter.Prefab = clump;
 
   Node& brushing = stage.AddChild("Brushing").SetActive(false);
-  HandTool(brushing, "brush", kLowWait, low, cam, SoundBank::brushHard);
+  HandTool(brushing, "brush", kTallWait, tall, cam, SoundBank::brushHard);
 
   Node& tapping = stage.AddChild("Tapping").SetActive(false);
   auto& taps = tapping.Add<TapAndDestroy>();
@@ -429,7 +429,7 @@ Routine VetScene(Node& scene) {
   Node& tools = scene.AddChild("Tools");
   Camera& cam = *cameras.mainCamera;
   TreatFuzzwick(AddPatient(manager, cameras, scene, Pets::Fuzzwick, 2), tools, cam, low, tall);
-  TreatHarrup(AddPatient(manager, cameras, scene, Pets::Harrup, 3), tools, cam, low, tall);
+  TreatHarrup(AddPatient(manager, cameras, scene, Pets::Harrup, 3), tools, cam, tall);
   TreatPebbo(AddPatient(manager, cameras, scene, Pets::Pebbo, 4), tools, cam, low, tall);
   AddSuccessEffect(scene, {0, 0.09f, -0.04f}, kMetresPerUnit * 0.5f);
   co_await NextFrame();
