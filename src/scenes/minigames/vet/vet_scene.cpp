@@ -37,17 +37,16 @@ using Structs::Pets;
 using Setup = VetManager::VetSetup;
 
 constexpr float kMetresPerUnit = 0.25f;
-// The stands on the tray, left and right of the pet, and where the tools wait before they fly to them. The tall tools
-// (tweezers, syringe, brush, spray) stand on the left, away from Zibbet; the sponge, which is low, on the right, at the
-// tray's front edge, so that it rests below her.
-const Vec3 kLeftStand{-0.1f, 0.0075f, -0.085f}, kRightStand{0.095f, 0.0075f, -0.112f};
-const Vec3 kTallWait{-0.3f, 0.01f, 0.05f}, kLowWait{0.3f, 0.01f, 0.05f};
+// The stand on the tray, on the pet's right, and where the tools wait before they fly to it. Each phase has its own
+// tools and one stand holds them all in turn, away from Zibbet, so that no tool that rests stands before her.
+const Vec3 kStandPlace{-0.1f, 0.0075f, -0.085f};
+const Vec3 kToolWait{-0.3f, 0.01f, 0.05f};
 // The close-up's eye, from which the thorns, wounds and fur are laid on the pet.
 const Vec3 kCloseEye{0, 0.125f, -0.46f};
 const Vec3 kPetMiddle{0, 0.065f, 0};
-// Zibbet stands on the clinic's step behind the table, on the pet's left and beyond the low tools' stand, in the
-// room's own scale like the pets: every close-up shows her from the waist up, her hands when she throws them up too.
-const Vec3 kHostPlace{0.33f, -0.125f, 0.42f};
+// Zibbet stands on the clinic's step behind the table, on the pet's left, in the room's own scale like the pets: every
+// close-up shows her from the waist up, and her hands when she throws them up too.
+const Vec3 kHostPlace{0.315f, -0.125f, 0.42f};
 // The close-ups look at the pet a little above its middle, so that there is room over Zibbet's head.
 const Vec3 kCloseLook{0, 0.075f, 0};
 constexpr float kCloseLens = 32;
@@ -188,7 +187,7 @@ ParticleSettings Burst(Speck speck, std::vector<Color> colors) {
 // --- Fuzzwick: thorns, their wounds, and a bandage round his middle
 // ---------------------------------------------------
 
-void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& low, Node& tall) {
+void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& stand) {
   Node& items = *setup.items;
   Node& pop = items.Assemble(
       "Pop", [](Node& root) { AddEffect(root, "Stars", Burst(Speck::Star, {Rgb(0xFFD54F), Rgb(0xFF8FB4)})); });
@@ -207,15 +206,15 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& low, Node& tall
   wounds._scale = 1;
 
   Node& pulling = stage.AddChild("Pulling").SetActive(false);
-  Node& tweezers = Tool(pulling, "tweezers", kTallWait, tall);
+  Node& tweezers = Tool(pulling, "tweezers", kToolWait, stand);
   auto& pull = tweezers.Add<Tweezers>();
   pull.cam = cam;
   pull._spikesLayer = MaskOf(kSpikes);
-  pull.holder = tall;
+  pull.holder = stand;
   tweezers.Add<IdleMotion>(IdleMotion::Style{.bob = {0, 0.004f}, .period = 1.6f});
 
   Node& wiping = stage.AddChild("Wiping").SetActive(false);
-  HandTool(wiping, "sponge", kLowWait, low, cam, SoundBank::brushSoft);
+  HandTool(wiping, "sponge", kToolWait, stand, cam, SoundBank::brushSoft);
 
   // The bandage is on him from the start, rolled up to nothing, so that it stays on once it is wound.
   Node& wrapping = stage.AddChild("Wrapping").SetActive(false);
@@ -235,7 +234,7 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& low, Node& tall
 
 // --- Pebbo: sore spots, an injection, a band-aid ---------------------------------------------------------------------
 
-void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& low, Node& tall) {
+void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& stand) {
   Node& items = *setup.items;
   const Vec3 places[] = {{-0.03f, 0.05f, 0}, {0.035f, 0.07f, 0}, {0.01f, 0.03f, 0}};
   for (int i = 0; const Vec3& place : places) {
@@ -244,12 +243,12 @@ void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& low, Node& tall) {
   }
 
   Node& wiping = stage.AddChild("Wiping").SetActive(false);
-  HandTool(wiping, "sponge", kLowWait, low, cam, SoundBank::brushSoft);
+  HandTool(wiping, "sponge", kToolWait, stand, cam, SoundBank::brushSoft);
 
   Node& pricking = stage.AddChild("Pricking").SetActive(false);
-  Node& syringe = Tool(pricking, "syringe", kTallWait, tall);
+  Node& syringe = Tool(pricking, "syringe", kToolWait, stand);
   auto& injection = syringe.Add<Injection>();
-  injection._holder = tall;
+  injection._holder = stand;
   injection._cam = cam;
   injection.animalLayer = kAnimal;
   injection.restLayer = kTools;
@@ -341,7 +340,7 @@ void SpotTemplate(Node& root) {
   decal.collider = trigger;
 }
 
-void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& tall) {
+void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& stand) {
   Node& items = *setup.items;
   Node& templates = items.AddChild("Templates").SetActive(false);
   Node& death = templates.Assemble("Gone", [](Node& root) { AddEffect(root, "Puff", Burst(Speck::Puff, {Color(1)})); });
@@ -366,7 +365,7 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& tall) {
   scatter.Prefab = clump;
 
   Node& brushing = stage.AddChild("Brushing").SetActive(false);
-  HandTool(brushing, "brush", kTallWait, tall, cam, SoundBank::brushHard);
+  HandTool(brushing, "brush", kToolWait, stand, cam, SoundBank::brushHard);
 
   Node& tapping = stage.AddChild("Tapping").SetActive(false);
   auto& taps = tapping.Add<TapAndDestroy>();
@@ -375,8 +374,8 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& tall) {
 
   Node& spraying = stage.AddChild("Spraying").SetActive(false);
   // The bottle stands upright on top of its stand; its nozzle, the tool's origin, is at the bottle's head.
-  Node& bottleRest = tall.parent()->AddChild("BottleRest", {0, 0.088f, -0.016f});
-  Sponge& spray = HandTool(spraying, "spray", kTallWait, bottleRest, cam, SoundBank::spray);
+  Node& bottleRest = stand.parent()->AddChild("BottleRest", {0, 0.088f, -0.016f});
+  Sponge& spray = HandTool(spraying, "spray", kToolWait, bottleRest, cam, SoundBank::spray);
   spray.isSpray = true;
   spray.lookAtMesh = false;
   spray.node().Require<Collider>().SetEnabled(false);
@@ -424,13 +423,12 @@ Routine VetScene(Node& scene) {
 
   AddHost(scene);
   Node& stands = scene.AddChild("Stands");
-  Node& tall = Stand(stands, "LeftStand", kLeftStand);
-  Node& low = Stand(stands, "RightStand", kRightStand);
+  Node& stand = Stand(stands, "Stand", kStandPlace);
   Node& tools = scene.AddChild("Tools");
   Camera& cam = *cameras.mainCamera;
-  TreatFuzzwick(AddPatient(manager, cameras, scene, Pets::Fuzzwick, 2), tools, cam, low, tall);
-  TreatHarrup(AddPatient(manager, cameras, scene, Pets::Harrup, 3), tools, cam, tall);
-  TreatPebbo(AddPatient(manager, cameras, scene, Pets::Pebbo, 4), tools, cam, low, tall);
+  TreatFuzzwick(AddPatient(manager, cameras, scene, Pets::Fuzzwick, 2), tools, cam, stand);
+  TreatHarrup(AddPatient(manager, cameras, scene, Pets::Harrup, 3), tools, cam, stand);
+  TreatPebbo(AddPatient(manager, cameras, scene, Pets::Pebbo, 4), tools, cam, stand);
   AddSuccessEffect(scene, {0, 0.09f, -0.04f}, kMetresPerUnit * 0.5f);
   co_await NextFrame();
 
