@@ -118,6 +118,11 @@ Node& ActingPet(Node& parent, Pets pet) {
   return model.SetActive(false);
 }
 
+// The small things on a pet cast no shadow: it would be a speck on the fur, drawn in the sun's pass every frame.
+void CastsNoShadow(Node& things) {
+  for (MeshRenderer* part : things.GetAllBelow<MeshRenderer>()) part->castShadows = false;
+}
+
 Node& Stand(Node& parent, const char* name, Vec3 at) {
   Node& stand = parent.AddChild(name, at);
   Prop(stand, "holder").SetLocalScale(0.7f);
@@ -423,12 +428,15 @@ Routine VetScene(Node& scene) {
 
   AddHost(scene);
   Node& stands = scene.AddChild("Stands");
+  // The holders stay where they are: their shadows are drawn once.
+  stands.Add<StaticScenery>();
   Node& stand = Stand(stands, "Stand", kStandPlace);
   Node& tools = scene.AddChild("Tools");
   Camera& cam = *cameras.mainCamera;
   TreatFuzzwick(AddPatient(manager, cameras, scene, Pets::Fuzzwick, 2), tools, cam, stand);
   TreatHarrup(AddPatient(manager, cameras, scene, Pets::Harrup, 3), tools, cam, stand);
   TreatPebbo(AddPatient(manager, cameras, scene, Pets::Pebbo, 4), tools, cam, stand);
+  for (const Setup& setup : manager.vetSetups) CastsNoShadow(*setup.items);
   AddSuccessEffect(scene, {0, 0.09f, -0.04f}, kMetresPerUnit * 0.5f);
   co_await NextFrame();
 
