@@ -18,7 +18,6 @@ namespace {
 using Structs::Pets;
 
 constexpr int kClinicCamera = 1;
-constexpr int kFinaleCamera = 5;
 constexpr float kPhaseLineDelay = 0.5f;
 constexpr float kTimeToSalute = 1.5f;
 constexpr float kTimeToCloseUp = 1.5f;
@@ -194,7 +193,7 @@ void VetManager::EndSequence() {
 
 Routine VetManager::DoClosing() {
   EventsManager::CastPetSad(false);
-  Cameras().SetCamera(kFinaleCamera);
+  Cameras().SetCamera(kClinicCamera);
   co_await Seconds(kTimeToStepBack);
   currentSetup->staticPetModel->SetActive(false);
   Node* const stillBody = currentSetup->staticPetModel->Find("Body");

@@ -56,14 +56,13 @@ Node& Prop(Node& parent, const std::string& model, Vec3 position = {}) {
 }
 
 CameraManager& AddCamera(Node& scene) {
+  // The clinic's shot, in which the pet is laid on the table and cheers at the end, looks from the pet's right, so
+  // that the finish popup on the left of the screen leaves him and Zibbet in sight.
   CameraManager& cameras = AddCameras(scene, {{"Waiting", {0.08f, 0.27f, -1.05f}, {0.05f, 0.1f, 0.3f}, 40},
-                                              {"Clinic", {0.12f, 0.17f, -0.72f}, {0.08f, 0.07f, 0.1f}, 34},
+                                              {"Clinic", {-0.1f, 0.18f, -0.74f}, {-0.12f, 0.075f, 0.1f}, 35},
                                               {"AtFuzzwick", kCloseEye, kCloseLook, kCloseLens},
                                               {"AtHarrup", kCloseEye, kCloseLook, kCloseLens},
-                                              {"AtPebbo", kCloseEye, kCloseLook, kCloseLens},
-                                              // From the pet's right, so that the finish popup on the left of the
-                                              // screen leaves him and Zibbet in sight as they cheer.
-                                              {"Finale", {-0.1f, 0.18f, -0.74f}, {-0.12f, 0.075f, 0.1f}, 35}});
+                                              {"AtPebbo", kCloseEye, kCloseLook, kCloseLens}});
   Camera& camera = *cameras.mainCamera;
   camera.nearClip = 0.02f;
   camera.farClip = 6;
