@@ -14,6 +14,10 @@ constexpr float kStepX = 1.24f, kStepZ = 1.64f;
 
 Shape Far(const Shape& thing) { return thing.Simplified(std::ssize(thing.triangles) / 2); }
 
+// The large flat things that fill the close-ups, the table's top, the tray and the poster, are lit like the walls: they
+// cover much of the screen, and a highlight on them would be lost in the paint.
+Finish Board() { return Matte().Named("Board").Shader("backdrop"); }
+
 Shape Bottle(Hex liquid, Hex cap, float height) {
   const Shape bottle = Lathe({{0, 0},
                               {0.075f, 0},
@@ -51,13 +55,14 @@ Shape Poster() {
                     Egg({0.06f, 0.09f, 0.02f}).Paint(kToffee).At(0.15f, -0.14f, -0.04f).Paired() +
                     Ball(0.025f).Paint(kInk).At(0.06f, -0.22f, -0.2f).Paired() +
                     Ring(0.05f, 0.012f).Paint(kInk).Turn(90, 0, 0).At(0, -0.31f, -0.2f).Scale(1, 0.6f, 1);
-  return frame + paper + heart + cross + pet;
+  return (frame + paper).With(Board()) + heart + cross + pet;
 }
 
 // The examination table: a padded top on a cabinet with drawers.
 Shape Table() {
-  const Shape top = Box({1.9f, 0.1f, 1.1f}, 0.05f, 0.3f).Paint(kMint).At(0, -0.05f, 0) +
-                    Box({1.96f, 0.06f, 1.16f}, 0.03f, 0.4f).Paint(kMilk).At(0, -0.12f, 0);
+  const Shape top = (Box({1.9f, 0.1f, 1.1f}, 0.05f, 0.3f).Paint(kMint).At(0, -0.05f, 0) +
+                     Box({1.96f, 0.06f, 1.16f}, 0.03f, 0.4f).Paint(kMilk).At(0, -0.12f, 0))
+                        .With(Board());
   const Shape cabinet = Box({1.7f, 0.55f, 0.95f}, 0.04f, 0.4f).Paint(kMilk).At(0, -0.42f, 0.03f);
   Shape drawers;
   for (float x : {-0.55f, 0.0f, 0.55f}) {
@@ -71,8 +76,9 @@ Shape Table() {
 
 // The tray on the table's front edge on which the tools' stands sit.
 Shape Tray() {
-  return Box({1.5f, 0.03f, 0.34f}, 0.015f, 0.3f).Paint(kLilac).At(0, 0.015f, 0) +
-         Box({1.5f, 0.05f, 0.03f}, 0.012f, 0.3f).Paint(kLilac).At(0, 0.04f, -0.16f);
+  return (Box({1.5f, 0.03f, 0.34f}, 0.015f, 0.3f).Paint(kLilac).At(0, 0.015f, 0) +
+          Box({1.5f, 0.05f, 0.03f}, 0.012f, 0.3f).Paint(kLilac).At(0, 0.04f, -0.16f))
+      .With(Board());
 }
 
 Shape WallShelves() {

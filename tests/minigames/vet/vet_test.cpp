@@ -40,6 +40,24 @@ struct VetTest : IslandTest {
     return std::to_string(static_cast<int>(pixel.x)) + "," + std::to_string(static_cast<int>(pixel.y));
   }
 
+  // The pixels that a model's parts cover, from the corners of their boxes.
+  static Rect OnScreen(Node& model) {
+    const Camera& cam = *CameraManager::instance->mainCamera;
+    Rect seen{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (MeshRenderer* part : model.GetAllBelow<MeshRenderer>()) {
+      if (!part->node().IsActiveInTree()) continue;
+      const Bounds box = part->bounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                      corner & 4 ? box.max.z : box.min.z);
+        const Vec2 pixel(cam.WorldToScreenPoint(at));
+        seen.min = glm::min(seen.min, pixel);
+        seen.max = glm::max(seen.max, pixel);
+      }
+    }
+    return seen;
+  }
+
   // Effect channels that are playing this clip now.
   static int Sounding(SoundClip clip) {
     const auto& channels = SoundManager::instance->effectChannels();
@@ -107,6 +125,25 @@ TEST_F(VetTest, FuzzwickCheersWithHisBandageWoundRoundHim) {
   EXPECT_FLOAT_EQ(bandage.GetBelow<MeshRenderer>()->material().GetFloat("_CutOff"), 1);
 }
 
+TEST_F(VetTest, TheCheeringPetIsSeenWholeBesideTheFinishPopupAtEveryScreenShape) {
+  Choose("Fuzzwick");
+  PullThorns();
+  WipeWounds();
+  Play("until visible WrapHint\ndrag 40%,45% 60%,45% 40%,45% 60%,45% 40%,45% 60%,45% 3\nuntil vetPhase == 3");
+  Play("tap CoinGiftPopup/Take\nuntil touchable FinishPopup/Leave\nwait 1.5");
+  Node& fuzzwick = *vet().vetSetups[0].petModel;
+  for (const char* size : {"800 600", "1024 768", "1280 720", "2400 1080"}) {
+    Play(std::string("resize ") + size + "\nwait 0.2");
+    const Vec2 screen = CameraManager::instance->mainCamera->pixelSize();
+    const Rect pet = OnScreen(fuzzwick);
+    const std::optional<Rect> popup = TouchRouter::ScreenRectOf(vet().node().SceneRoot().At("FinishPopup/Window"));
+    ASSERT_TRUE(popup) << size;
+    EXPECT_GT(pet.min.x, popup->max.x) << size;
+    EXPECT_TRUE(pet.min.y >= 0 && pet.max.x <= screen.x && pet.max.y <= screen.y)
+        << size << ": " << pet.min.x << "," << pet.min.y << " to " << pet.max.x << "," << pet.max.y;
+  }
+}
+
 struct HarrupTest : VetTest {
   // The fur's clumps, which stay and which shrink away.
   static std::vector<FuurObject*> Clumps() { return vet().vetSetups[1].items->At("Fur").GetAllBelow<FuurObject>(); }
@@ -166,9 +203,18 @@ TEST_F(HarrupTest, FleasAreNotTappedThroughThePopupAndThoseThatGoLeaveNothingToW
   Brush();
   const int fleas = Flea::count.totalAmount;
   ASSERT_GT(fleas, 0);
-  // Taps on the exit popup, twice over each flea, which is enough to kill one, reach none of them.
+  // Taps on the exit popup, twice over each flea that its buttons leave uncovered, which is enough to kill one, reach
+  // none of them.
   Play("tap PanelVetGame/Back\nuntil touchable ExitPopup/Stay");
-  for (const Ref<Flea>& flea : Flea::plague) Play("tap " + PixelOf(flea->node()) + "\ntap " + PixelOf(flea->node()));
+  int tapped = 0;
+  for (const Ref<Flea>& flea : Flea::plague) {
+    const Vec3 at = CameraManager::instance->mainCamera->WorldToScreenPoint(flea->node().Position());
+    const Node* under = engine().ui().NodeAt({static_cast<int>(at.x), static_cast<int>(at.y)});
+    if (under && under->GetAbove<Button>()) continue;
+    Play("tap " + PixelOf(flea->node()) + "\ntap " + PixelOf(flea->node()));
+    ++tapped;
+  }
+  ASSERT_GT(tapped, 0);
   Play("wait 0.5\ntap ExitPopup/Stay");
   EXPECT_EQ(Flea::count.totalAmount, fleas);
   for (const Ref<Flea>& flea : Flea::plague) {

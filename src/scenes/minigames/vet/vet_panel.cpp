@@ -33,8 +33,7 @@ PanelVetGame& AddPanel(VetManager& manager) {
   Node& stage = manager.node();
   auto& panel = minigame::PanelScreen(stage, "PanelVetGame").Add<PanelVetGame>();
   const Hands hands{panel.node(), stage};
-  Node& left = stage.At("LeftStand");
-  Node& right = stage.At("RightStand");
+  Node& stand = stage.At("Stand");
   Node& middle = hands.Mark("PetMark", {0, 0.07f, -0.05f});
   for (VetManager::VetSetup& setup : manager.vetSetups) {
     Node& items = *setup.items;
@@ -42,21 +41,21 @@ PanelVetGame& AddPanel(VetManager& manager) {
       case Pets::Fuzzwick: {
         Node& thorn = items.At("Place1");
         Node& out = thorn.AddChild("PullTo", {0.06f, 0.03f, -0.06f});
-        setup.interactions = {hands.Drag("PullHint", thorn, out), hands.Drag("WipeHint", left, middle),
+        setup.interactions = {hands.Drag("PullHint", thorn, out), hands.Drag("WipeHint", stand, middle),
                               hands.Show("WrapHint", Gesture::Rub, middle, {140, 0})};
         break;
       }
       case Pets::Pebbo: {
         Node& target = stage.At("Pricking/Target");
         Node& push = hands.Mark("PushTo", target.Position() + Vec3(-0.04f, 0, 0));
-        setup.interactions = {hands.Drag("WipeHint", left, middle), hands.Drag("PrickHint", right, target),
+        setup.interactions = {hands.Drag("WipeHint", stand, middle), hands.Drag("PrickHint", stand, target),
                               hands.Drag("PushHint", target, push),
                               hands.Drag("StickHint", stage.At("BandAid/From"), stage.At("BandAid/To"))};
         break;
       }
       case Pets::Harrup:
-        setup.interactions = {hands.Drag("BrushHint", left, middle), hands.Show("TapHint", Gesture::Tap, middle),
-                              hands.Drag("SprayHint", right, middle)};
+        setup.interactions = {hands.Drag("BrushHint", stand, middle), hands.Show("TapHint", Gesture::Tap, middle),
+                              hands.Drag("SprayHint", stand, middle)};
         break;
       default:
         break;

@@ -37,27 +37,32 @@ using Structs::Pets;
 using Setup = VetManager::VetSetup;
 
 constexpr float kMetresPerUnit = 0.25f;
-// The stands on the tray, left and right of the pet, and where the tools wait before they fly to them.
-const Vec3 kLeftStand{-0.1f, 0.0075f, -0.085f}, kRightStand{0.1f, 0.0075f, -0.085f};
-const Vec3 kLeftWait{-0.3f, 0.01f, 0.05f}, kRightWait{0.3f, 0.01f, 0.05f};
+// The stand on the tray, on the pet's right, and where the tools wait before they fly to it. Each phase has its own
+// tools and one stand holds them all in turn, away from Zibbet, so that no tool that rests stands before her.
+const Vec3 kStandPlace{-0.1f, 0.0075f, -0.085f};
+const Vec3 kToolWait{-0.3f, 0.01f, 0.05f};
 // The close-up's eye, from which the thorns, wounds and fur are laid on the pet.
 const Vec3 kCloseEye{0, 0.125f, -0.46f};
 const Vec3 kPetMiddle{0, 0.065f, 0};
-// Zibbet stands on the clinic's step behind the table, on the pet's left, near enough to the middle that every
-// close-up shows her from the waist up, and far enough out that the tall tools on the right-hand stand leave her in
-// sight.
-const Vec3 kHostPlace{0.31f, -0.125f, 0.42f};
+// Zibbet stands on the clinic's step behind the table, on the pet's left, in the room's own scale like the pets: every
+// close-up shows her from the waist up, and her hands when she throws them up too.
+const Vec3 kHostPlace{0.315f, -0.125f, 0.42f};
+// The close-ups look at the pet a little above its middle, so that there is room over Zibbet's head.
+const Vec3 kCloseLook{0, 0.075f, 0};
+constexpr float kCloseLens = 32;
 
 Node& Prop(Node& parent, const std::string& model, Vec3 position = {}) {
   return PlaceModel(parent, "vet/" + model, position);
 }
 
 CameraManager& AddCamera(Node& scene) {
+  // The clinic's shot, in which the pet is laid on the table and cheers at the end, looks from the pet's right, so
+  // that the finish popup on the left of the screen leaves him and Zibbet in sight.
   CameraManager& cameras = AddCameras(scene, {{"Waiting", {0.08f, 0.27f, -1.05f}, {0.05f, 0.1f, 0.3f}, 40},
-                                              {"Clinic", {0.12f, 0.17f, -0.72f}, {0.08f, 0.07f, 0.1f}, 34},
-                                              {"AtFuzzwick", kCloseEye, {0, 0.065f, 0}, 30},
-                                              {"AtHarrup", kCloseEye, {0, 0.065f, 0}, 30},
-                                              {"AtPebbo", kCloseEye, {0, 0.065f, 0}, 30}});
+                                              {"Clinic", {-0.1f, 0.18f, -0.74f}, {-0.12f, 0.075f, 0.1f}, 35},
+                                              {"AtFuzzwick", kCloseEye, kCloseLook, kCloseLens},
+                                              {"AtHarrup", kCloseEye, kCloseLook, kCloseLens},
+                                              {"AtPebbo", kCloseEye, kCloseLook, kCloseLens}});
   Camera& camera = *cameras.mainCamera;
   camera.nearClip = 0.02f;
   camera.farClip = 6;
@@ -75,7 +80,7 @@ void AddClinic(Node& scene) {
 
 void AddHost(Node& scene) {
   BabySkinManager& skin = AddDoll(scene, kHostPlace);
-  Node& doll = skin.node().SetLocalScale(0.29f);
+  Node& doll = skin.node().SetLocalScale(kMetresPerUnit);
   auto& listener = doll.Add<VetAnimListener>();
   listener.babySkin = skin;
   listener.anim = doll.Get<Animator>();
@@ -110,6 +115,11 @@ Node& ActingPet(Node& parent, Pets pet) {
   model.Require<Collider>().SetEnabled(false);
   model.Add<VetPetAnimController>().anim = handler.anim;
   return model.SetActive(false);
+}
+
+// The small things on a pet cast no shadow: it would be a speck on the fur, drawn in the sun's pass every frame.
+void CastsNoShadow(Node& things) {
+  for (MeshRenderer* part : things.GetAllBelow<MeshRenderer>()) part->castShadows = false;
 }
 
 Node& Stand(Node& parent, const char* name, Vec3 at) {
@@ -181,7 +191,7 @@ ParticleSettings Burst(Speck speck, std::vector<Color> colors) {
 // --- Fuzzwick: thorns, their wounds, and a bandage round his middle
 // ---------------------------------------------------
 
-void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right) {
+void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& stand) {
   Node& items = *setup.items;
   Node& pop = items.Assemble(
       "Pop", [](Node& root) { AddEffect(root, "Stars", Burst(Speck::Star, {Rgb(0xFFD54F), Rgb(0xFF8FB4)})); });
@@ -200,15 +210,15 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
   wounds._scale = 1;
 
   Node& pulling = stage.AddChild("Pulling").SetActive(false);
-  Node& tweezers = Tool(pulling, "tweezers", kRightWait, right);
+  Node& tweezers = Tool(pulling, "tweezers", kToolWait, stand);
   auto& pull = tweezers.Add<Tweezers>();
   pull.cam = cam;
   pull._spikesLayer = MaskOf(kSpikes);
-  pull.holder = right;
+  pull.holder = stand;
   tweezers.Add<IdleMotion>(IdleMotion::Style{.bob = {0, 0.004f}, .period = 1.6f});
 
   Node& wiping = stage.AddChild("Wiping").SetActive(false);
-  HandTool(wiping, "sponge", kLeftWait, left, cam, SoundBank::brushSoft);
+  HandTool(wiping, "sponge", kToolWait, stand, cam, SoundBank::brushSoft);
 
   // The bandage is on him from the start, rolled up to nothing, so that it stays on once it is wound.
   Node& wrapping = stage.AddChild("Wrapping").SetActive(false);
@@ -228,7 +238,7 @@ void TreatFuzzwick(Setup& setup, Node& stage, Camera& cam, Node& left, Node& rig
 
 // --- Pebbo: sore spots, an injection, a band-aid ---------------------------------------------------------------------
 
-void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right) {
+void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& stand) {
   Node& items = *setup.items;
   const Vec3 places[] = {{-0.03f, 0.05f, 0}, {0.035f, 0.07f, 0}, {0.01f, 0.03f, 0}};
   for (int i = 0; const Vec3& place : places) {
@@ -237,12 +247,12 @@ void TreatPebbo(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right)
   }
 
   Node& wiping = stage.AddChild("Wiping").SetActive(false);
-  HandTool(wiping, "sponge", kLeftWait, left, cam, SoundBank::brushSoft);
+  HandTool(wiping, "sponge", kToolWait, stand, cam, SoundBank::brushSoft);
 
   Node& pricking = stage.AddChild("Pricking").SetActive(false);
-  Node& syringe = Tool(pricking, "syringe", kRightWait, right);
+  Node& syringe = Tool(pricking, "syringe", kToolWait, stand);
   auto& injection = syringe.Add<Injection>();
-  injection._holder = right;
+  injection._holder = stand;
   injection._cam = cam;
   injection.animalLayer = kAnimal;
   injection.restLayer = kTools;
@@ -334,7 +344,7 @@ void SpotTemplate(Node& root) {
   decal.collider = trigger;
 }
 
-void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right) {
+void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& stand) {
   Node& items = *setup.items;
   Node& templates = items.AddChild("Templates").SetActive(false);
   Node& death = templates.Assemble("Gone", [](Node& root) { AddEffect(root, "Puff", Burst(Speck::Puff, {Color(1)})); });
@@ -359,7 +369,7 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
   scatter.Prefab = clump;
 
   Node& brushing = stage.AddChild("Brushing").SetActive(false);
-  HandTool(brushing, "brush", kLeftWait, left, cam, SoundBank::brushHard);
+  HandTool(brushing, "brush", kToolWait, stand, cam, SoundBank::brushHard);
 
   Node& tapping = stage.AddChild("Tapping").SetActive(false);
   auto& taps = tapping.Add<TapAndDestroy>();
@@ -368,8 +378,8 @@ void TreatHarrup(Setup& setup, Node& stage, Camera& cam, Node& left, Node& right
 
   Node& spraying = stage.AddChild("Spraying").SetActive(false);
   // The bottle stands upright on top of its stand; its nozzle, the tool's origin, is at the bottle's head.
-  Node& bottleRest = right.parent()->AddChild("BottleRest", {0, 0.088f, -0.016f});
-  Sponge& spray = HandTool(spraying, "spray", kRightWait, bottleRest, cam, SoundBank::spray);
+  Node& bottleRest = stand.parent()->AddChild("BottleRest", {0, 0.088f, -0.016f});
+  Sponge& spray = HandTool(spraying, "spray", kToolWait, bottleRest, cam, SoundBank::spray);
   spray.isSpray = true;
   spray.lookAtMesh = false;
   spray.node().Require<Collider>().SetEnabled(false);
@@ -417,13 +427,15 @@ Routine VetScene(Node& scene) {
 
   AddHost(scene);
   Node& stands = scene.AddChild("Stands");
-  Node& left = Stand(stands, "LeftStand", kLeftStand);
-  Node& right = Stand(stands, "RightStand", kRightStand);
+  // The holders stay where they are: their shadows are drawn once.
+  stands.Add<StaticScenery>();
+  Node& stand = Stand(stands, "Stand", kStandPlace);
   Node& tools = scene.AddChild("Tools");
   Camera& cam = *cameras.mainCamera;
-  TreatFuzzwick(AddPatient(manager, cameras, scene, Pets::Fuzzwick, 2), tools, cam, left, right);
-  TreatHarrup(AddPatient(manager, cameras, scene, Pets::Harrup, 3), tools, cam, left, right);
-  TreatPebbo(AddPatient(manager, cameras, scene, Pets::Pebbo, 4), tools, cam, left, right);
+  TreatFuzzwick(AddPatient(manager, cameras, scene, Pets::Fuzzwick, 2), tools, cam, stand);
+  TreatHarrup(AddPatient(manager, cameras, scene, Pets::Harrup, 3), tools, cam, stand);
+  TreatPebbo(AddPatient(manager, cameras, scene, Pets::Pebbo, 4), tools, cam, stand);
+  for (const Setup& setup : manager.vetSetups) CastsNoShadow(*setup.items);
   AddSuccessEffect(scene, {0, 0.09f, -0.04f}, kMetresPerUnit * 0.5f);
   co_await NextFrame();
 
