@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "platform/platform_error.h"
 
 namespace bawl::platform {
@@ -16,19 +18,39 @@ void* Open(std::string_view library, int version) {
 
 }  // namespace
 
+// The other libraries come with these two.
+Libav::Libraries::Libraries() : format(Open("avformat", LIBAVFORMAT_VERSION_MAJOR)) {
+  try {
+    scale = Open("swscale", LIBSWSCALE_VERSION_MAJOR);
+  } catch (...) {
+    dlclose(format);
+    throw;
+  }
+}
+
+Libav::Libraries::~Libraries() {
+  dlclose(scale);
+  dlclose(format);
+}
+
 // What goes wrong reaches the caller as an error; the libraries need not print it too.
 Libav::Libav() { setLogLevel(AV_LOG_QUIET); }
 
-const Libav& Libav::Get() {
-  static const Libav kLoaded;
-  return kLoaded;
+std::shared_ptr<const Libav> Libav::Load() {
+  // Videos are opened on their decoders' threads.
+  static std::mutex loading;
+  static std::weak_ptr<const Libav> loaded;
+  const std::scoped_lock lock(loading);
+  std::shared_ptr<const Libav> libav = loaded.lock();
+  if (!libav) {
+    libav.reset(new Libav());
+    loaded = libav;
+  }
+  return libav;
 }
 
-Libav::Symbol Libav::Find(const char* name) {
-  // The other libraries come with these.
-  static const std::array kLibraries{Open("avformat", LIBAVFORMAT_VERSION_MAJOR),
-                                     Open("swscale", LIBSWSCALE_VERSION_MAJOR)};
-  for (void* library : kLibraries) {
+Libav::Symbol Libav::Find(const char* name) const {
+  for (void* library : {libraries_.format, libraries_.scale}) {
     if (void* address = dlsym(library, name)) return {address};
   }
   throw PlatformError(fmt::format("The video libraries lack {}", name));

@@ -1,6 +1,9 @@
-// The functions of FFmpeg's libraries that the game uses. They are loaded with the first video instead of being linked:
-// they pull in over a hundred other libraries, which would delay every start by about 80 ms.
+// The functions of FFmpeg's libraries that the game uses. They are loaded with a video instead of being linked: they
+// pull in over a hundred other libraries, which would delay every start by about 80 ms, and once a film has been
+// decoded they hold some twenty megabytes of their own, so they are unloaded when no video is open.
 #pragma once
+
+#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -21,12 +24,24 @@ class Libav {
     }
   };
 
+  struct Libraries {
+    Libraries();
+    ~Libraries();
+    Libraries(const Libraries&) = delete;
+    Libraries& operator=(const Libraries&) = delete;
+    void* format;
+    void* scale;
+  };
+
   Libav();
-  static Symbol Find(const char* name);
+  Symbol Find(const char* name) const;
+
+  Libraries libraries_;  // First, so that it is loaded before the functions are looked up and unloaded after.
 
  public:
-  // Throws PlatformError when the libraries are not installed.
-  static const Libav& Get();
+  // The libraries, loaded unless another holder has them already; they go with the last holder. Throws
+  // PlatformError when they are not installed.
+  static std::shared_ptr<const Libav> Load();
 
   decltype(&av_log_set_level) setLogLevel = Find("av_log_set_level");
   decltype(&av_find_input_format) findInputFormat = Find("av_find_input_format");
