@@ -10,6 +10,12 @@
 namespace bawl::platform {
 namespace {
 
+// Videos are opened on their decoders' threads. The libraries are kept from one video to the next until they are
+// unloaded, and held while any video is open.
+std::mutex loading;
+std::shared_ptr<const Libav> kept;
+std::weak_ptr<const Libav> held;
+
 void* Open(std::string_view library, int version) {
   void* handle = dlopen(fmt::format("lib{}.so.{}", library, version).c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!handle) throw PlatformError(dlerror());
@@ -37,16 +43,17 @@ Libav::Libraries::~Libraries() {
 Libav::Libav() { setLogLevel(AV_LOG_QUIET); }
 
 std::shared_ptr<const Libav> Libav::Load() {
-  // Videos are opened on their decoders' threads.
-  static std::mutex loading;
-  static std::weak_ptr<const Libav> loaded;
   const std::scoped_lock lock(loading);
-  std::shared_ptr<const Libav> libav = loaded.lock();
-  if (!libav) {
-    libav.reset(new Libav());
-    loaded = libav;
-  }
-  return libav;
+  if (!kept) kept = held.lock();
+  if (!kept) kept.reset(new Libav());
+  held = kept;
+  return kept;
+}
+
+void Libav::UnloadUnused() {
+  std::shared_ptr<const Libav> last;
+  const std::scoped_lock lock(loading);
+  last = std::move(kept);
 }
 
 Libav::Symbol Libav::Find(const char* name) const {

@@ -1,6 +1,6 @@
 // The functions of FFmpeg's libraries that the game uses. They are loaded with a video instead of being linked: they
-// pull in over a hundred other libraries, which would delay every start by about 80 ms, and once a film has been
-// decoded they hold some twenty megabytes of their own, so they are unloaded when no video is open.
+// pull in over a hundred other libraries, which would delay every start by about 80 ms. Once a film has been decoded
+// they hold some twenty megabytes of their own, so they are unloaded again when the game returns its free memory.
 #pragma once
 
 #include <memory>
@@ -39,9 +39,11 @@ class Libav {
   Libraries libraries_;  // First, so that it is loaded before the functions are looked up and unloaded after.
 
  public:
-  // The libraries, loaded unless another holder has them already; they go with the last holder. Throws
-  // PlatformError when they are not installed.
+  // The libraries, loaded unless they are already. Throws PlatformError when they are not installed.
   static std::shared_ptr<const Libav> Load();
+  // Unloads them, or leaves them to go with the last video that still holds them. Unloading stops its thread for about
+  // a frame, so it waits for a moment when a pause goes unseen, instead of coming with the end of every video.
+  static void UnloadUnused();
 
   decltype(&av_log_set_level) setLogLevel = Find("av_log_set_level");
   decltype(&av_find_input_format) findInputFormat = Find("av_find_input_format");
