@@ -110,19 +110,26 @@ TEST_F(VideoPlaybackTest, TheLibrariesAreUnloadedWhenFreeMemoryIsReturnedWithNoV
     if (library) dlclose(library);
     return library != nullptr;
   };
-  for (int visit = 0; visit < 2; ++visit) {
-    {
-      VideoPlayback video(file, clock, nullptr);
-      Run(video, 30);
-      ASSERT_TRUE(video.format()) << video.error();
-      EXPECT_NEAR(ShownFrame(), 0, 1.5);
-      ReturnFreeMemory();
-      EXPECT_TRUE(loaded()) << "while a video is open";
-    }
-    EXPECT_TRUE(loaded()) << "until free memory is returned";
+  {
+    VideoPlayback video(file, clock, nullptr);
+    Run(video, 30);
+    ASSERT_TRUE(video.format()) << video.error();
     ReturnFreeMemory();
-    EXPECT_FALSE(loaded());
+    video.SetPaused(false);
+    Run(video, 30);
+    EXPECT_NEAR(ShownFrame(), kRate / 2, 1.5) << "a video that is open keeps them";
+    EXPECT_TRUE(loaded());
   }
+  EXPECT_FALSE(loaded()) << "they went with it";
+  {
+    VideoPlayback video(file, clock, nullptr);
+    Run(video, 30);
+    ASSERT_TRUE(video.format()) << video.error();
+    EXPECT_NEAR(ShownFrame(), 0, 1.5);
+  }
+  EXPECT_TRUE(loaded()) << "kept for the next video";
+  ReturnFreeMemory();
+  EXPECT_FALSE(loaded());
 }
 
 TEST_F(VideoPlaybackTest, ABadFileIsAnError) {

@@ -22,10 +22,19 @@ void* Open(std::string_view library, int version) {
   return handle;
 }
 
+// Some of the libraries that come with FFmpeg's allocate when they are loaded and never free it, so that each loading
+// after an unloading would lose a little: they are loaded once, to stay. They are small, and need not exist.
+void* OpenFormats() {
+  for (const char* library : {"libgcrypt.so.20", "libgomp.so.1", "libpixman-1.so.0"}) {
+    dlopen(library, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+  }
+  return Open("avformat", LIBAVFORMAT_VERSION_MAJOR);
+}
+
 }  // namespace
 
 // The other libraries come with these two.
-Libav::Libraries::Libraries() : format(Open("avformat", LIBAVFORMAT_VERSION_MAJOR)) {
+Libav::Libraries::Libraries() : format(OpenFormats()) {
   try {
     scale = Open("swscale", LIBSWSCALE_VERSION_MAJOR);
   } catch (...) {
