@@ -7,7 +7,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PLATFORM_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer vorbisfile glesv2 egl libcurl libcrypto sqlite3 stb)
-# Only their headers: src/platform/video/libav.h loads the libraries when the first video plays.
+# Only their headers: src/platform/video/libav.h loads the libraries when a video is opened.
 pkg_check_modules(VIDEO_LIBS REQUIRED libavformat libavcodec libswscale libswresample)
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET glesv2 bullet freetype2 harfbuzz stb)
 pkg_check_modules(GAME_LIBS REQUIRED IMPORTED_TARGET pugixml)

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "platform/video/libav.h"
+
 namespace bawl::platform {
 
 void ReturnLargeBlocksWhenFreed() {
@@ -17,6 +19,7 @@ void ReturnLargeBlocksWhenFreed() {
 }
 
 void ReturnFreeMemory() {
+  Libav::UnloadUnused();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif

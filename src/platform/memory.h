@@ -7,7 +7,8 @@ namespace bawl::platform {
 void ReturnLargeBlocksWhenFreed();
 
 // Gives the system back the free pages between the blocks still in use, which only the top of the heap returns by
-// itself. Meant for after much has been freed at once, as when a scene goes.
+// itself, and unloads the video libraries when no video is open. Meant for after much has been freed at once, as when a
+// scene goes.
 void ReturnFreeMemory();
 
 }  // namespace bawl::platform

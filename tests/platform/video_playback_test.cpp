@@ -1,12 +1,16 @@
 #include "platform/video/video_playback.h"
 
+#include <dlfcn.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "art/films/mp4_writer.h"
 #include "platform/files.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/memory.h"
 #include "platform/paths.h"
 #include "platform/temporary_folder.h"
+#include "platform/video/libav.h"
 
 namespace bawl::platform {
 namespace {
@@ -96,6 +100,36 @@ TEST_F(VideoPlaybackTest, KeepsInStepWithALoudspeakerThatRunsSlow) {
   EXPECT_NEAR(video.time(), heard, 0.07);
   video.SetPaused(true);
   EXPECT_TRUE(speaker.paused);
+}
+
+// Once a film has played they hold some twenty megabytes, which a game that has left the cinema needs back.
+TEST_F(VideoPlaybackTest, TheLibrariesAreUnloadedWhenFreeMemoryIsReturnedWithNoVideoOpen) {
+  const auto loaded = [] {
+    void* library =
+        dlopen(fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR).c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+  };
+  {
+    VideoPlayback video(file, clock, nullptr);
+    Run(video, 30);
+    ASSERT_TRUE(video.format()) << video.error();
+    ReturnFreeMemory();
+    video.SetPaused(false);
+    Run(video, 30);
+    EXPECT_NEAR(ShownFrame(), kRate / 2, 1.5) << "a video that is open keeps them";
+    EXPECT_TRUE(loaded());
+  }
+  EXPECT_FALSE(loaded()) << "they went with it";
+  {
+    VideoPlayback video(file, clock, nullptr);
+    Run(video, 30);
+    ASSERT_TRUE(video.format()) << video.error();
+    EXPECT_NEAR(ShownFrame(), 0, 1.5);
+  }
+  EXPECT_TRUE(loaded()) << "kept for the next video";
+  ReturnFreeMemory();
+  EXPECT_FALSE(loaded());
 }
 
 TEST_F(VideoPlaybackTest, ABadFileIsAnError) {

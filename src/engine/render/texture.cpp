@@ -35,7 +35,7 @@ const Image& Texture::image() const {
 }
 
 void Texture::DecodeAhead() const {
-  if (!image_.empty() || file_.empty() || decoding_.valid()) return;
+  if (!image_.empty() || file_.empty() || decoding_.valid() || !deviceCopy_.expired()) return;
   decoding_ = InBackground([file = file_] { return Image::Decode(file); });
 }
 
@@ -71,7 +71,8 @@ void Texture::Write(int x, int y, const Image& patch) {
 
 IVec2 Texture::TakeChangedRows() const { return std::exchange(changedRows_, IVec2(0)); }
 
-void Texture::ReleasePixels() const {
+void Texture::ReleasePixels(std::weak_ptr<const void> copy) const {
+  deviceCopy_ = std::move(copy);
   if (!file_.empty()) image_ = Image();
 }
 

@@ -44,8 +44,10 @@ class Texture : public GpuResource {
 
   // For the device: the rows changed since the last call, as first and one past the last.
   IVec2 TakeChangedRows() const;
-  // For the device, once it has its copy: frees pixels that can be decoded again.
-  void ReleasePixels() const;
+  // For the device, once it has its copy: frees pixels that can be decoded again. `copy` lives as long as the device's
+  // copy does, and until it goes, a decoding ahead of the picture's turn skips the texture, since the device would
+  // never ask for the pixels.
+  void ReleasePixels(std::weak_ptr<const void> copy) const;
 
  private:
   void MarkChanged(int firstRow, int endRow);
@@ -55,6 +57,7 @@ class Texture : public GpuResource {
   mutable Image image_;
   mutable std::future<std::optional<Image>> decoding_;
   mutable IVec2 changedRows_{0};
+  mutable std::weak_ptr<const void> deviceCopy_;
 };
 
 }  // namespace bawl

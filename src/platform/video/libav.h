@@ -1,6 +1,9 @@
-// The functions of FFmpeg's libraries that the game uses. They are loaded with the first video instead of being linked:
-// they pull in over a hundred other libraries, which would delay every start by about 80 ms.
+// The functions of FFmpeg's libraries that the game uses. They are loaded with a video instead of being linked: they
+// pull in over a hundred other libraries, which would delay every start by about 80 ms. Once a film has been decoded
+// they hold some twenty megabytes of their own, so they are unloaded again when the game returns its free memory.
 #pragma once
+
+#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -21,12 +24,26 @@ class Libav {
     }
   };
 
+  struct Libraries {
+    Libraries();
+    ~Libraries();
+    Libraries(const Libraries&) = delete;
+    Libraries& operator=(const Libraries&) = delete;
+    void* format;
+    void* scale;
+  };
+
   Libav();
-  static Symbol Find(const char* name);
+  Symbol Find(const char* name) const;
+
+  Libraries libraries_;  // First, so that it is loaded before the functions are looked up and unloaded after.
 
  public:
-  // Throws PlatformError when the libraries are not installed.
-  static const Libav& Get();
+  // The libraries, loaded unless they are already. Throws PlatformError when they are not installed.
+  static std::shared_ptr<const Libav> Load();
+  // Unloads them, or leaves them to go with the last video that still holds them. Unloading stops its thread for about
+  // a frame, so it waits for a moment when a pause goes unseen, instead of coming with the end of every video.
+  static void UnloadUnused();
 
   decltype(&av_log_set_level) setLogLevel = Find("av_log_set_level");
   decltype(&av_find_input_format) findInputFormat = Find("av_find_input_format");

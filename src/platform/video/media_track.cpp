@@ -89,7 +89,7 @@ std::optional<VideoSound> MediaTrack::NextSound() {
   const std::optional<double> time = Decode();
   if (!time) return std::nullopt;
 
-  const Owned<AVFrame> stereo(av_.allocFrame());
+  const Owned<AVFrame> stereo = Own(av_.allocFrame());
   stereo->ch_layout = {.order = AV_CHANNEL_ORDER_NATIVE, .nb_channels = 2, .u = {.mask = AV_CH_LAYOUT_STEREO}};
   stereo->sample_rate = AudioStream::kSampleRate;
   stereo->format = AV_SAMPLE_FMT_S16;

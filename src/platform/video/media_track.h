@@ -27,28 +27,35 @@ class MediaTrack {
 
  private:
   struct Release {
-    void operator()(AVFormatContext* input) const { Libav::Get().closeInput(&input); }
-    void operator()(AVCodecContext* decoder) const { Libav::Get().freeDecoder(&decoder); }
-    void operator()(AVPacket* packet) const { Libav::Get().freePacket(&packet); }
-    void operator()(AVFrame* frame) const { Libav::Get().freeFrame(&frame); }
-    void operator()(SwsContext* scaler) const { Libav::Get().freeScaler(scaler); }
-    void operator()(SwrContext* resampler) const { Libav::Get().freeResampler(&resampler); }
+    const Libav* av;
+    void operator()(AVFormatContext* input) const { av->closeInput(&input); }
+    void operator()(AVCodecContext* decoder) const { av->freeDecoder(&decoder); }
+    void operator()(AVPacket* packet) const { av->freePacket(&packet); }
+    void operator()(AVFrame* frame) const { av->freeFrame(&frame); }
+    void operator()(SwsContext* scaler) const { av->freeScaler(scaler); }
+    void operator()(SwrContext* resampler) const { av->freeResampler(&resampler); }
   };
   template <class T>
   using Owned = std::unique_ptr<T, Release>;
+  template <class T>
+  Owned<T> Own(T* owned = nullptr) const {
+    return Owned<T>(owned, Release{&av_});
+  }
 
   // Fills frame_, and answers its time.
   std::optional<double> Decode();
   void FeedDecoder();
 
-  const Libav& av_ = Libav::Get();
-  Owned<AVFormatContext> input_;
+  // First, so that the libraries stay until all that they made has gone.
+  const std::shared_ptr<const Libav> libraries_ = Libav::Load();
+  const Libav& av_ = *libraries_;
+  Owned<AVFormatContext> input_ = Own<AVFormatContext>();
   AVStream* stream_ = nullptr;
-  Owned<AVCodecContext> decoder_;
-  Owned<AVPacket> packet_{av_.allocPacket()};
-  Owned<AVFrame> frame_{av_.allocFrame()};
-  Owned<SwsContext> scaler_;
-  Owned<SwrContext> resampler_{av_.allocResampler()};
+  Owned<AVCodecContext> decoder_ = Own<AVCodecContext>();
+  Owned<AVPacket> packet_ = Own(av_.allocPacket());
+  Owned<AVFrame> frame_ = Own(av_.allocFrame());
+  Owned<SwsContext> scaler_ = Own<SwsContext>();
+  Owned<SwrContext> resampler_ = Own(av_.allocResampler());
   double skipUntil_ = 0;
 };
 

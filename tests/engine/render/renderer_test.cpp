@@ -1,10 +1,13 @@
 #include "engine/render/renderer.h"
 
+#include <thread>
+
 #include "engine/render/camera.h"
 #include "engine/render/scrolling_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/texture.h"
+#include "engine/routine/background_work.h"
 #include "tests/support/engine_test.h"
 
 namespace bawl {
@@ -356,6 +359,35 @@ TEST_F(RendererTest, PicturesAndShadersReleasedWhileUndrawnComeBackWhenShownAgai
   EXPECT_EQ(ColorAt(-2, 2), kRed);
   EXPECT_EQ(ColorAt(2, 2), kGreen);
   EXPECT_EQ(ColorAt(0, -3), kGreen);
+}
+
+// A scene that is switched to decodes its pictures ahead; one that the device already holds would otherwise be decoded
+// again and kept, since the device never asks for it.
+TEST_F(RendererTest, APictureTheDeviceHoldsIsDecodedAheadOnlyOnceTheDeviceLetsItGo) {
+  auto& sprite = Place<SpriteRenderer>();
+  sprite.texture = Texture::FromFile(Image(4, 4, kRed).EncodePng());
+  sprite.size = Vec2(4);
+  EXPECT_EQ(ColorAt(0, 0), kRed);
+  // Answers once the decoding, if one was begun, has ended.
+  const auto decodedAhead = [&texture = *sprite.texture] {
+    texture.DecodeAhead();
+    for (int tries = 0; tries < 2000 && BackgroundWork::AnyRunning(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Its count ends a moment before its result is handed over.
+    for (int tries = 0; tries < 50 && !texture.IsDecoded(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return texture.IsDecoded();
+  };
+  EXPECT_FALSE(decodedAhead());
+
+  sprite.SetEnabled(false);
+  engine().renderer().ReleaseUndrawn();
+  engine().renderer().ReleaseUndrawn();
+  EXPECT_TRUE(decodedAhead());
+  sprite.SetEnabled(true);
+  EXPECT_EQ(ColorAt(0, 0), kRed);
 }
 
 TEST_F(RendererTest, MasksAndClipsNestAndEnd) {

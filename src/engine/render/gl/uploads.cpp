@@ -91,7 +91,7 @@ bool Uploads::Bind(const Texture& texture, Patience patience) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, copy.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
     if (texture.mipmaps) UploadMipmaps(std::move(pixels), copy.size);
-    texture.ReleasePixels();
+    texture.ReleasePixels(copy.held);
   }
   return true;
 }

@@ -59,6 +59,8 @@ class Uploads {
     IVec2 size{-1};
     unsigned drawnIn = 0;  // The last period between calls of DropUndrawn in which it was bound.
     bool drawnInto = false;
+    // The texture watches it to know that the copy is still here.
+    std::shared_ptr<const void> held = std::make_shared<char>();
   };
 
   // Holding the identity weakly keeps its address from being used again.
