@@ -24,6 +24,8 @@ class Painter : public Visual {
   virtual void Paint(DrawList& list, const View& view) = 0;
   // Whether it paints over every pixel, so that no camera need draw behind it.
   virtual bool HidesScreen() { return false; }
+  // Adds the boxes of pixels that it paints over with no gap, so that the camera need not shade the world behind them.
+  virtual void AddCovered(std::vector<Rect>& covered) {}
 
  protected:
   // An override of either must call it.

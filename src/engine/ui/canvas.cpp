@@ -107,20 +107,36 @@ void Canvas::Paint(DrawList& list, const View& view) {
   PaintItem(0, {list, 1, unit}, {{0, 0}, view.size});
 }
 
-bool Canvas::HidesScreen() {
-  if (stage != PaintStage::OverAll) return false;
+bool Canvas::FindSolid(const std::function<bool(const Rect&)>& found) {
+  if (stage == PaintStage::InWorld) return false;
   Gather();
-  const Vec2 screen = engine().ScreenSize();
   for (size_t index = 0; index < items_.size();) {
     const Item& item = items_[index];
     const bool seenThrough = item.mask || (item.group && item.group->alpha < 1);
-    if (!seenThrough && item.graphic && item.graphic->opaque && item.graphic->color.a >= 1) {
-      const Rect area = item.graphic->rect().WorldRect();
-      if (area.Contains(Vec2(0.5f)) && area.Contains(screen - 0.5f)) return true;
+    const Mat4& toScreen = item.node->WorldMatrix();
+    // A box turned on the screen covers less than the upright box around it.
+    const bool upright = toScreen[0][1] == 0 && toScreen[1][0] == 0;
+    if (!seenThrough && upright && item.graphic && item.graphic->opaque && item.graphic->color.a >= 1) {
+      const Rect solid = item.graphic->SolidRect();
+      const Bounds box = Bounds{Vec3(solid.min, 0), Vec3(solid.max, 0)}.Transformed(toScreen);
+      if (solid.max.x > solid.min.x && solid.max.y > solid.min.y && found({box.min, box.max})) return true;
     }
     index = seenThrough ? item.end : index + 1;
   }
   return false;
+}
+
+bool Canvas::HidesScreen() {
+  if (stage != PaintStage::OverAll) return false;
+  const Vec2 screen = engine().ScreenSize();
+  return FindSolid([&](const Rect& area) { return area.Contains(Vec2(0.5f)) && area.Contains(screen - 0.5f); });
+}
+
+void Canvas::AddCovered(std::vector<Rect>& covered) {
+  FindSolid([&](const Rect& area) {
+    covered.push_back(area);
+    return false;
+  });
 }
 
 void Canvas::PaintItem(size_t index, Graphic::Brush brush, Rect visible) {

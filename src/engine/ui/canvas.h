@@ -6,6 +6,7 @@
 // and masks above it.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/painter.h"
@@ -54,6 +55,7 @@ class Canvas : public Painter {
 
   void Paint(DrawList& list, const View& view) override;
   bool HidesScreen() override;
+  void AddCovered(std::vector<Rect>& covered) override;
 
  protected:
   void WhenActivated() override;
@@ -78,6 +80,8 @@ class Canvas : public Painter {
   void PaintItem(size_t index, Graphic::Brush brush, Rect visible);
   void HitItem(size_t index, Vec2 pixel, bool interactable, Hit& hit) const;
   bool Covers(const Item& item, Vec2 pixel) const;
+  // Calls `found` with the box of pixels of each opaque graphic that nothing makes see-through, until it returns true.
+  bool FindSolid(const std::function<bool(const Rect&)>& found);
 
   std::vector<Item> items_;
   std::vector<Ref<Layout>> layouts_;

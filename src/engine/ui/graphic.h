@@ -23,12 +23,15 @@ class Graphic : public UiComponent {
   };
 
   virtual void Paint(const Brush& brush) = 0;
+  // Of its rectangle, in its own units, what an opaque graphic paints over with no gap.
+  virtual Rect SolidRect() const { return rect().rect(); }
 
   Color color{1};
   // None is the texture times the colour.
   std::shared_ptr<Material> material;
   bool additive = false;
-  // A promise that its picture has no holes. While such a graphic fills the screen, the world is not drawn.
+  // A promise that its picture has no holes, inside its border when it is sliced. The world is not drawn where such a
+  // graphic lies on the screen, nor at all while one fills it.
   bool opaque = false;
   // Touches stop here instead of reaching what lies behind. A node with a PointerHandler needs no such flag.
   bool catchesTouches = false;

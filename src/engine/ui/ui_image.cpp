@@ -12,15 +12,31 @@ void UiImage::SetSprite(SpritePtr sprite) {
   blank_ = !sprite_;
 }
 
+Rect UiImage::Shown() const {
+  const Rect area = rect().rect();
+  if (!sprite_ || !preserveAspect || Sliced()) return area;
+  const Vec2 scale = area.Size() / sprite_->size;
+  const Vec2 half = sprite_->size * std::min(scale.x, scale.y) * 0.5f;
+  return {area.Center() - half, area.Center() + half};
+}
+
+float UiImage::BorderScaleFor(Vec2 size) const {
+  const Vec2 room = size / glm::max(Vec2(sprite_->border) + Vec2(sprite_->border.z, sprite_->border.w), Vec2(1));
+  return std::min({borderScale, room.x, room.y});
+}
+
+Rect UiImage::SolidRect() const {
+  if (blank_ || fillAmount_ < 1) return {};
+  const Rect area = Shown();
+  if (!Sliced()) return area;
+  const float scale = BorderScaleFor(area.Size());
+  return {area.min + Vec2(sprite_->border) * scale, area.max - Vec2(sprite_->border.z, sprite_->border.w) * scale};
+}
+
 void UiImage::Paint(const Brush& brush) {
-  Rect area = rect().rect();
+  Rect area = Shown();
   if (blank_ || fillAmount_ == 0 || area.Size().x <= 0 || area.Size().y <= 0) return;
-  const bool sliced = sprite_ && type == Type::Sliced && sprite_->border != Vec4(0);
-  if (sprite_ && preserveAspect && !sliced) {
-    const Vec2 scale = area.Size() / sprite_->size;
-    const Vec2 half = sprite_->size * std::min(scale.x, scale.y) * 0.5f;
-    area = {area.Center() - half, area.Center() + half};
-  }
+  const bool sliced = Sliced();
 
   const Color tint = brush.Faded(color);
   brush.list.SetTexture(sprite_ ? sprite_->texture.get() : nullptr);
@@ -41,12 +57,10 @@ Vec2 UiImage::FilledCorner() const {
 void UiImage::PaintSlices(DrawList& list, Rect area, Color tint) const {
   const Vec2 low(sprite_->border), high(sprite_->border.z, sprite_->border.w);
   const Vec2 filled = area.Size() * FilledCorner();
-  const Vec2 room = filled / glm::max(low + high, Vec2(1));
-  const float scale = std::min({borderScale, room.x, room.y});
+  const float scale = BorderScaleFor(filled);
 
   // A gauge too short for its round ends dwindles to a bead in the middle of its track.
-  const Vec2 wholeRoom = area.Size() / glm::max(low + high, Vec2(1));
-  const float bead = scale / std::min({borderScale, wholeRoom.x, wholeRoom.y});
+  const float bead = scale / BorderScaleFor(area.Size());
   const int across = fillMethod == FillMethod::Vertical ? 0 : 1;
   area.max = area.min + filled;
   const float inset = filled[across] * (1 - bead) / 2;

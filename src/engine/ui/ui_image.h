@@ -24,6 +24,7 @@ class UiImage : public Graphic {
   void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
   void Paint(const Brush& brush) override;
+  Rect SolidRect() const override;
 
   Type type = Type::Sliced;
   FillMethod fillMethod = FillMethod::Horizontal;
@@ -34,6 +35,11 @@ class UiImage : public Graphic {
 
  private:
   Vec2 UvAt(Vec2 point) const { return sprite_ ? sprite_->UvAt(point) : point; }
+  bool Sliced() const { return sprite_ && type == Type::Sliced && sprite_->border != Vec4(0); }
+  // The area that the picture takes of its rectangle.
+  Rect Shown() const;
+  // What its border is multiplied by to fit a rectangle of this size.
+  float BorderScaleFor(Vec2 size) const;
   Vec2 FilledCorner() const;
   void PaintSlices(DrawList& list, Rect area, Color tint) const;
   void PaintPie(DrawList& list, const Rect& area, Color tint) const;

@@ -64,7 +64,9 @@ void FeedingPanel(Node& root) {
   panel.hungryBarLevel = Bar(screen, "Hunger", Tint::Pink, At(kTopLeft, {520, -100}, {420, 92}));
   Picture(*panel.hungryBarLevel->node().parent(), "Icon", "icon_food", At(kMiddleLeft, {-14, 4}, 120));
 
-  Node& strip = Picture(screen, "Foods", "card", {kBottomLeft, kBottomRight, kCenter, {0, 145}, {-60, 280}}).node();
+  UiImage& tray = Picture(screen, "Foods", "card", {kBottomLeft, kBottomRight, kCenter, {0, 145}, {-60, 280}});
+  tray.opaque = true;
+  Node& strip = tray.node();
   panel.panelInventory = UiRect::Of(strip);
   Node& cells = ScrollingGrid(strip, "Strip", Fill({30, 4, 30, 10}), Direction::Horizontal, Vec2(214)).content->node();
   for (const FoodItemInfo& food : GameInfoManager::Instance()->foods) panel.foodItems.push_back(FoodCell(cells, food));

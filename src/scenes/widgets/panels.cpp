@@ -50,7 +50,7 @@ UiImage& Shade(Node& screen) {
 
 Node& Frame(Node& parent, std::string name, const Placement& place) {
   UiImage& sheet = Picture(parent, std::move(name), "frame", place);
-  sheet.catchesTouches = true;
+  sheet.catchesTouches = sheet.opaque = true;
   return sheet.node();
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/draw_list.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -94,6 +96,43 @@ TEST_F(CanvasTest, TheWorldIsHiddenOnlyBehindAnOpaquePictureThatIsFullyThere) {
   fade.alpha = 1;
   picture.rect().SetAnchoredPosition({5, 0});
   EXPECT_FALSE(canvas->HidesScreen());
+}
+
+TEST_F(CanvasTest, AnOpaquePictureCoversTheWorldInsideItsBorderUnlessItIsSeenThroughOrTurned) {
+  Node& panel = Box({500, 400}, {600, 400});
+  CanvasGroup& fade = panel.Add<CanvasGroup>();
+  UiImage& sheet = Box(panel, Fill()).Add<UiImage>();
+  sheet.SetSprite("frame");
+  const auto covered = [&] {
+    std::vector<Rect> boxes;
+    canvas->AddCovered(boxes);
+    return boxes;
+  };
+  EXPECT_TRUE(covered().empty());
+
+  sheet.opaque = true;
+  const Rect whole = sheet.rect().WorldRect();
+  const Vec2 border = Vec2(sheet.sprite()->border) * canvas->scaleFactor();
+  const Vec2 inside = whole.max - border;
+  ASSERT_EQ(covered().size(), 1u);
+  EXPECT_THAT(covered()[0].min, IsNear(whole.min.x + border.x, whole.min.y + border.y));
+  EXPECT_THAT(covered()[0].max, IsNear(inside.x, inside.y));
+  sheet.type = UiImage::Type::Simple;
+  ASSERT_EQ(covered().size(), 1u);
+  EXPECT_THAT(covered()[0].max, IsNear(whole.max.x, whole.max.y));
+
+  const std::vector<std::function<void(bool)>> seenThrough{
+      [&](bool on) { fade.alpha = on ? 0.5f : 1; },
+      [&](bool on) { sheet.color.a = on ? 0.9f : 1; },
+      [&](bool on) { sheet.SetFillAmount(on ? 0.5f : 1); },
+      [&](bool on) { panel.SetLocalEuler({0, 0, on ? 7.0f : 0.0f}); },
+  };
+  for (size_t i = 0; i < seenThrough.size(); ++i) {
+    seenThrough[i](true);
+    EXPECT_TRUE(covered().empty()) << i;
+    seenThrough[i](false);
+    EXPECT_EQ(covered().size(), 1u) << i;
+  }
 }
 
 TEST_F(CanvasTest, AGaugeCoversItsShareOfTheRectangle) {

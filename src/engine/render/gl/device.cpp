@@ -62,6 +62,20 @@ void Device::Clear(std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+void Device::ClaimDepth(std::span<const Rect> boxes) {
+  glDepthMask(GL_TRUE);
+  glClearDepthf(0);
+  for (const Rect& box : boxes) {
+    // Only whole pixels inside the box.
+    const IVec2 min(glm::ceil(box.min)), max(glm::floor(box.max));
+    if (max.x <= min.x || max.y <= min.y) continue;
+    SetScissor(Rect{Vec2(min), Vec2(max)});
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  SetScissor({});
+  glClearDepthf(1);
+}
+
 void Device::Draw(const MeshDraw& draw) {
   const Material& material = draw.material();
   const Program* program = Use(material.shader(), &material, SkinDefine(draw));

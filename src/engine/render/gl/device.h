@@ -34,6 +34,8 @@ class Device {
   void BeginPass(Pass pass);
   // Clears depth and stencil, and the colour when one is given.
   void Clear(std::optional<Color> color);
+  // Sets the depth in these boxes of pixels to the nearest there is, so that nothing drawn afterwards is shaded there.
+  void ClaimDepth(std::span<const Rect> boxes);
 
   void Draw(const MeshDraw& draw);
   // Of the triangles that it casts, those from `first` on, up to `count` of them.

@@ -11,6 +11,9 @@ constexpr int kSamples = 4;
 constexpr size_t kSizesKept = 3;
 // A hidden world that keeps changing is drawn at least this often.
 constexpr int kMostFramesUnsettled = 8;
+// Of the opaque triangles, how many a software renderer is handed before it starts shading, and then in each part.
+constexpr size_t kTrianglesBeforeShading = 2000;
+constexpr size_t kTrianglesAHandover = 20000;
 
 RenderQuality Resolve(RenderQuality quality) {
   if (quality != RenderQuality::Automatic) return quality;
@@ -55,7 +58,8 @@ void Pipeline::DrawScreen(Target target) {
   // Behind a loading picture, everything may take its time.
   if (hidden) device_.uploads().LimitNewPixels(std::nullopt);
   if (shown && (!hidden || HiddenWorldIsDue())) {
-    DrawCamera(*shown, target);
+    GatherCovered(*shown);
+    DrawCamera(*shown, target, covered_);
     for (const Ref<Camera>& overlay : shown->overlays) {
       if (overlay && overlay->IsActive()) DrawOverlay(*overlay, target);
     }
@@ -88,7 +92,14 @@ size_t Pipeline::WorldContents() const {
   return signature;
 }
 
-void Pipeline::DrawCamera(const Camera& camera, Target target) {
+void Pipeline::GatherCovered(const Camera& camera) {
+  covered_.clear();
+  for (const Camera* over : {&camera, static_cast<const Camera*>(nullptr)}) {
+    for (Painter* painter : RenderQueue::ScreenPainters(world_, over)) painter->AddCovered(covered_);
+  }
+}
+
+void Pipeline::DrawCamera(const Camera& camera, Target target, std::span<const Rect> covered) {
   const View view = camera.ViewFor(target.size);
   const std::optional<Mat4> worldToSun = ShadowMap::WorldToSun(camera.lighting, view);
   const Material* sky = camera.showsSky ? sky_ : nullptr;
@@ -108,6 +119,7 @@ void Pipeline::DrawCamera(const Camera& camera, Target target) {
   Buffers& buffers = BuffersFor(target.size);
   Bind({buffers.multisampled ? buffers.multisampled->name() : buffers.scene.name(), target.size});
   device_.Clear(camera.background);
+  device_.ClaimDepth(covered);
   device_.BeginPass(std::move(pass));
   DrawQueue(view, sky);
   if (buffers.multisampled) buffers.multisampled->CopyTo(buffers.scene);
@@ -155,7 +167,18 @@ void Pipeline::DrawOverlay(const Camera& camera, Target target) {
 }
 
 void Pipeline::DrawQueue(const View& view, const Material* sky) {
-  for (const RenderQueue::Item& item : queue_.opaque) device_.Draw(item.mesh);
+  // A software renderer shades nothing until it is handed the draws, and then shades them while the game waits. The
+  // first few are handed over early and the rest in a few large parts, so that it shades while they are being placed.
+  const bool software = quality_ == RenderQuality::Fast;
+  size_t handedOver = device_.statistics().triangles, due = kTrianglesBeforeShading;
+  for (const RenderQueue::Item& item : queue_.opaque) {
+    device_.Draw(item.mesh);
+    if (software && device_.statistics().triangles - handedOver >= due) {
+      glFlush();
+      handedOver = device_.statistics().triangles;
+      due = kTrianglesAHandover;
+    }
+  }
   if (sky) device_.DrawSky(*sky);
   for (const RenderQueue::Item& item : queue_.blended) {
     if (item.painter) {

@@ -21,7 +21,8 @@ class Pipeline {
 
   void BeginFrame(float time, const Material* sky);
   void DrawScreen(Target target);
-  void DrawCamera(const Camera& camera, Target target);
+  // What lies in the boxes of pixels `covered` is not shaded, as something is painted over them afterwards.
+  void DrawCamera(const Camera& camera, Target target, std::span<const Rect> covered = {});
   // Clears the target and covers it with one texture: the least that any frame can cost.
   void DrawFloor(Target target);
 
@@ -53,6 +54,8 @@ class Pipeline {
   // The meshes and merged scenery of the world, as a number that changes with either. Painters are left out: bubbles
   // and petals come and go all the while behind a panel that covers the screen, and each would draw the world again.
   size_t WorldContents() const;
+  // What the painters over the screen camera's picture cover of it.
+  void GatherCovered(const Camera& camera);
 
   const RenderWorld& world_;
   RenderQuality quality_;
@@ -60,6 +63,7 @@ class Pipeline {
   ShadowMap shadows_;
   RenderQueue queue_;
   DrawList list_;
+  std::vector<Rect> covered_;
   std::list<Buffers> buffers_;  // The most recently used first.
   const Material* sky_ = nullptr;
   size_t drawnContents_ = 0;   // Of the world when it was last drawn.
