@@ -32,6 +32,7 @@ void RenderQueue::Gather(const RenderWorld& world, const Camera& camera, const V
   blended.clear();
   staticCasters.clear();
   movingCasters.clear();
+  movingCasterBounds.clear();
   const Mat4 worldToClip = camera.cullingMatrix.value_or(view.WorldToClip());
   const auto inSun = [&](const Bounds& bounds) { return worldToSun && IsInView(bounds, *worldToSun); };
 
@@ -40,7 +41,7 @@ void RenderQueue::Gather(const RenderWorld& world, const Camera& camera, const V
       if (!camera.Sees(batch.layer)) continue;
       const MeshDraw whole{.mesh = batch.mesh.get(), .materials = batch.materials};
       const Bounds& bounds = batch.mesh->bounds();
-      if (IsInView(bounds, worldToClip)) AddSeen(whole, bounds, nullptr, view.position);
+      if (IsInView(bounds, worldToClip)) AddSeen(whole, bounds, batch.partSize, nullptr, view.position);
       if (batch.castShadows && inSun(bounds)) AddCaster(whole, staticCasters);
     }
   }
@@ -48,8 +49,12 @@ void RenderQueue::Gather(const RenderWorld& world, const Camera& camera, const V
     if (renderer->merged || !renderer->mesh() || !camera.Sees(renderer->node().layer)) continue;
     const MeshDraw whole = renderer->Pose();
     const Bounds bounds = renderer->BoundsOf(whole);
-    if (IsInView(bounds, worldToClip)) AddSeen(whole, bounds, renderer, view.position);
-    if (renderer->castShadows && inSun(bounds)) AddCaster(whole, movingCasters);
+    if (IsInView(bounds, worldToClip)) AddSeen(whole, bounds, glm::length(bounds.Size()), renderer, view.position);
+    if (renderer->castShadows && inSun(bounds)) {
+      const size_t before = movingCasters.size();
+      AddCaster(whole, movingCasters);
+      if (movingCasters.size() > before) movingCasterBounds.push_back(bounds);
+    }
   }
   for (Painter* painter : world.painters) {
     if (painter->stage != PaintStage::InWorld || !camera.Sees(painter->node().layer)) continue;
@@ -73,14 +78,14 @@ std::vector<Painter*> RenderQueue::ScreenPainters(const RenderWorld& world, cons
   return painters;
 }
 
-void RenderQueue::AddSeen(const MeshDraw& whole, const Bounds& bounds, const Visual* visual, Vec3 eye) {
+void RenderQueue::AddSeen(const MeshDraw& whole, const Bounds& bounds, float size, const Visual* visual, Vec3 eye) {
   const float distance = glm::distance(eye, bounds.Center());
   runs_.clear();
   SplitIntoRuns(whole, LookAlike, runs_);
   for (const MeshDraw& run : runs_) {
     if (run.material().blend() == Blend::Opaque) {
       // Counting its size puts a floor after the things that stand on it.
-      opaque.push_back({.mesh = run, .order = {0, 0, distance + glm::length(bounds.Size()), opaque.size()}});
+      opaque.push_back({.mesh = run, .order = {0, 0, distance + size, opaque.size()}});
     } else {
       blended.push_back(
           {.mesh = run,

@@ -28,9 +28,12 @@ class RenderQueue {
   std::vector<Item> blended;  // See Visual.
   std::vector<MeshDraw> staticCasters;
   std::vector<MeshDraw> movingCasters;
+  // Where in the world the moving casters are, a box for each thing that casts.
+  std::vector<Bounds> movingCasterBounds;
 
  private:
-  void AddSeen(const MeshDraw& whole, const Bounds& bounds, const Visual* visual, Vec3 eye);
+  // `size` is that of the largest part that it was merged from, if it was.
+  void AddSeen(const MeshDraw& whole, const Bounds& bounds, float size, const Visual* visual, Vec3 eye);
 
   std::vector<MeshDraw> runs_;
 };

@@ -74,16 +74,21 @@ void StaticScenery::Merge(std::span<MeshRenderer* const> renderers) {
 
   // Drafts keep the order of their first use, so that a run draws the same pixels every time.
   std::vector<Draft> drafts;
-  std::map<std::tuple<int, int, Layer, bool, size_t>, size_t> draftIndices;
+  std::map<std::tuple<int, int, bool, Layer, bool, size_t>, size_t> draftIndices;
   for (MeshRenderer* renderer : renderers) {
     const MeshDraw pose = renderer->Pose();
-    const glm::ivec3 cell(glm::round(renderer->BoundsOf(pose).Center() / cellSize));
+    const Bounds bounds = renderer->BoundsOf(pose);
+    const glm::ivec3 cell(glm::round(bounds.Center() / cellSize));
+    const float size = glm::length(bounds.Size());
     const Layer layer = renderer->node().layer;
     for (size_t i = 0; i < std::min(pose.materials.size(), pose.mesh->sections().size()); ++i) {
       const auto [entry, isNew] = draftIndices.try_emplace(
-          {cell.x, cell.z, layer, renderer->castShadows, pose.materials[i]->batchKey()}, drafts.size());
+          {cell.x, cell.z, size > largePart, layer, renderer->castShadows, pose.materials[i]->batchKey()},
+          drafts.size());
       if (isNew) drafts.push_back({.batch = {.layer = layer, .castShadows = renderer->castShadows}});
-      pose.mesh->AppendSection(i, pose.objectToWorld, drafts[entry->second].SectionFor(pose.materials[i]));
+      Draft& draft = drafts[entry->second];
+      draft.batch.partSize = std::max(draft.batch.partSize, size);
+      pose.mesh->AppendSection(i, pose.objectToWorld, draft.SectionFor(pose.materials[i]));
     }
     renderer->merged = true;
     members_.push_back({renderer, pose.objectToWorld});

@@ -16,10 +16,14 @@ class StaticScenery : public Component {
     MaterialList materials;
     Layer layer = Layer::Default;
     bool castShadows = true;
+    float partSize = 0;  // The length of the largest box round one of its meshes, by which it is put in order.
   };
 
   // Meshes merge only with those in the same square of the ground, so that what is out of sight can still be culled.
   float cellSize = 4;
+  // Nor do meshes larger than this, such as walls and floors, merge with smaller ones: those are drawn first, so that
+  // what they hide of the large ones is not shaded.
+  float largePart = 1.5f;
 
   // Merges again if anything has changed. The renderer calls it before it draws.
   void Refresh();

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/render/camera.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/scrolling_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/static_scenery.h"
@@ -162,6 +163,24 @@ TEST_F(RendererTest, MergedSceneryIsOneCallAndStillFollowsEveryChange) {
   EXPECT_EQ(ColorAt(0, 3), kBlue);
   EXPECT_EQ(ColorAt(3, 3), kGreen);
   EXPECT_EQ(ColorAt(3, 0), kBlue);
+}
+
+// Two small tiles far apart and a wall behind them, all alike: the tiles merge apart from the wall, and are drawn first
+// though together they reach wider than it does.
+TEST_F(RendererTest, MergedSmallThingsAreDrawnBeforeTheLargeOneBehindThem) {
+  camera->lighting.shadowRadius = 0;
+  stage->Add<StaticScenery>();
+  const auto material = Unlit(kRed);
+  AddTile({0, 0, 1.9f}, material, 2);
+  AddTile({-1.9f, 0, 0.5f}, material, 1);
+  AddTile({1.9f, 0, 0.5f}, material, 1);
+  DrawCalls();
+  DrawCalls();
+  RenderQueue queue;
+  queue.Gather(engine().renderer().world(), *camera, camera->ViewFor(IVec2(100)), std::nullopt);
+  ASSERT_EQ(queue.opaque.size(), 2u);
+  EXPECT_LT(queue.opaque[0].mesh.mesh->bounds().max.z, 1);
+  EXPECT_GT(queue.opaque[1].mesh.mesh->bounds().min.z, 1);
 }
 
 // Once with the caster merged into still scenery, whose map is drawn anew when it leaves, and once with everything

@@ -9,10 +9,10 @@ void AttachRenderbuffer(GLuint renderbuffer, GLenum attachment, GLenum format, I
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-void Blit(GLuint from, GLuint to, IVec2 size, GLbitfield what) {
+void Blit(GLuint from, GLuint to, IVec2 min, IVec2 max, GLbitfield what) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, what, GL_NEAREST);
+  glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, what, GL_NEAREST);
 }
 
 }  // namespace
@@ -30,7 +30,9 @@ Framebuffer::Framebuffer(IVec2 size, int samples) : size_(size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
 }
 
-void Framebuffer::CopyTo(const Framebuffer& other) const { Blit(name_, other.name_, size_, GL_COLOR_BUFFER_BIT); }
+void Framebuffer::CopyTo(const Framebuffer& other) const {
+  Blit(name_, other.name_, IVec2(0), size_, GL_COLOR_BUFFER_BIT);
+}
 
 Image Framebuffer::Read() const {
   Image image(size_.x, size_.y);
@@ -57,8 +59,10 @@ void DepthBuffer::Bind() const {
   glViewport(0, 0, side_, side_);
 }
 
-void DepthBuffer::CopyTo(const DepthBuffer& other) const {
-  Blit(name_, other.name_, IVec2(side_), GL_DEPTH_BUFFER_BIT);
+void DepthBuffer::CopyTo(const DepthBuffer& other) const { CopyTo(other, IVec2(0), IVec2(side_)); }
+
+void DepthBuffer::CopyTo(const DepthBuffer& other, IVec2 min, IVec2 max) const {
+  Blit(name_, other.name_, min, max, GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace bawl::gl

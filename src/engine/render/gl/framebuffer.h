@@ -36,6 +36,8 @@ class DepthBuffer {
   int side() const { return side_; }
   void Bind() const;
   void CopyTo(const DepthBuffer& other) const;
+  // Only the texels from `min` up to but not including `max`.
+  void CopyTo(const DepthBuffer& other, IVec2 min, IVec2 max) const;
 
  private:
   int side_;

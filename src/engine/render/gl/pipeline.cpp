@@ -113,7 +113,7 @@ void Pipeline::DrawCamera(const Camera& camera, Target target, std::span<const R
 
   Pass pass = LitPass(camera, view);
   if (worldToSun) {
-    shadows_.Draw(device_, *worldToSun, queue_.staticCasters, queue_.movingCasters);
+    shadows_.Draw(device_, *worldToSun, queue_.staticCasters, queue_.movingCasters, queue_.movingCasterBounds);
     shadows_.ApplyTo(pass);
   }
   Buffers& buffers = BuffersFor(target.size);

@@ -31,13 +31,39 @@ bool IsNear(const Mat4& a, const Mat4& b) {
   return std::max(moved.x, moved.y) <= kStepsDrawnBehind / kStepsInRadius + 1e-4f;
 }
 
+// The texels of a map of `side` that a box in the world covers, and one more on every side.
+ShadowMap::Texels TexelsUnder(const Bounds& bounds, const Mat4& worldToSun, int side) {
+  const Bounds clip = bounds.Transformed(worldToSun);
+  const float scale = 0.5f * static_cast<float>(side);
+  const IVec2 min = IVec2(glm::floor((Vec2(clip.min) + 1.0f) * scale)) - 1;
+  const IVec2 max = IVec2(glm::ceil((Vec2(clip.max) + 1.0f) * scale)) + 1;
+  return {glm::clamp(min, 0, side), glm::clamp(max, 0, side)};
+}
+
+// Adds a box to a list of boxes that do not overlap, joining it with those that it overlaps.
+void Join(std::vector<ShadowMap::Texels>& boxes, ShadowMap::Texels box) {
+  if (box.min.x >= box.max.x || box.min.y >= box.max.y) return;
+  for (auto other = boxes.begin(); other != boxes.end();) {
+    if (glm::all(glm::lessThan(other->min, box.max)) && glm::all(glm::lessThan(box.min, other->max))) {
+      box = {glm::min(box.min, other->min), glm::max(box.max, other->max)};
+      boxes.erase(other);
+      // The larger box may now overlap one that was passed.
+      other = boxes.begin();
+    } else {
+      ++other;
+    }
+  }
+  boxes.push_back(box);
+}
+
 }  // namespace
 
 ShadowMap::ShadowMap(RenderQuality quality)
     : full_(quality == RenderQuality::Full),
       kept_(full_ ? kFullSide : kFastSide, full_ ? kFullFormat : kFastFormat),
       next_(kept_.map.side(), full_ ? kFullFormat : kFastFormat),
-      current_(kept_.map.side(), full_ ? kFullFormat : kFastFormat) {}
+      current_(kept_.map.side(), full_ ? kFullFormat : kFastFormat),
+      differs_{{IVec2(0), IVec2(kept_.map.side())}} {}
 
 std::optional<Mat4> ShadowMap::WorldToSun(const Lighting& lighting, const View& view) {
   const float radius = lighting.shadowRadius;
@@ -51,27 +77,37 @@ std::optional<Mat4> ShadowMap::WorldToSun(const Lighting& lighting, const View& 
 }
 
 void ShadowMap::Draw(Device& device, const Mat4& worldToSun, std::span<const MeshDraw> staticCasters,
-                     std::span<const MeshDraw> movingCasters) {
+                     std::span<const MeshDraw> movingCasters, std::span<const Bounds> movingBounds) {
   size_t signature = 0;
   for (const MeshDraw& caster : staticCasters) HashInto(signature, caster.mesh->identity(), caster.firstSection);
 
+  bool renewed = false;  // Whether the kept map is another than the one that current_ was copied from.
   if (signature != kept_.signature || worldToSun != kept_.worldToSun) {
     if (kept_.signature != 0 && worldToSun != kept_.worldToSun && IsNear(worldToSun, kept_.worldToSun)) {
       if (signature != next_.signature || worldToSun != next_.worldToSun) Begin(device, next_, worldToSun, signature);
       Continue(device, next_, staticCasters, kTrianglesAFrame);
-      if (next_.drawn == staticCasters.size()) std::swap(kept_, next_);
+      if (next_.drawn == staticCasters.size()) {
+        std::swap(kept_, next_);
+        renewed = true;
+      }
     } else if (signature == next_.signature && next_.drawn < staticCasters.size() &&
                IsNear(worldToSun, next_.worldToSun)) {
       // A walk that steps on before the map under way is done leaves the kept one behind. The one under way still
       // serves, and finishing it costs less than drawing another.
       Continue(device, next_, staticCasters, SIZE_MAX);
       std::swap(kept_, next_);
+      renewed = true;
     } else {
       Begin(device, kept_, worldToSun, signature);
       Continue(device, kept_, staticCasters, SIZE_MAX);
+      renewed = true;
     }
   }
-  kept_.map.CopyTo(current_);
+  if (renewed) differs_ = {{IVec2(0), IVec2(kept_.map.side())}};
+  for (const Texels& box : differs_) kept_.map.CopyTo(current_, box.min, box.max);
+
+  differs_.clear();
+  for (const Bounds& bounds : movingBounds) Join(differs_, TexelsUnder(bounds, kept_.worldToSun, kept_.map.side()));
   current_.Bind();
   device.BeginPass({.view = {.projection = kept_.worldToSun}, .inWorld = true});
   for (const MeshDraw& caster : movingCasters) device.DrawDepth(caster);

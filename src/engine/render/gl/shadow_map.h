@@ -2,7 +2,8 @@
 // that stretch changes; each frame adds only what can move. When the stretch moves by a step, as it does while the
 // camera follows a walk, the static casters are drawn into a second map a share at a time, and the kept one serves
 // until it is done, so that no frame has to draw them all. A walk that steps on again before then has the rest of the
-// second map drawn at once, in place of a new one.
+// second map drawn at once, in place of a new one. Each frame puts the kept map back only where the moving casters
+// were drawn the frame before.
 #pragma once
 
 #include "engine/render/gl/device.h"
@@ -13,13 +14,20 @@ namespace bawl::gl {
 
 class ShadowMap {
  public:
+  // A box of texels, from `min` up to but not including `max`.
+  struct Texels {
+    IVec2 min;
+    IVec2 max;
+  };
+
   explicit ShadowMap(RenderQuality quality);
 
   // From the world to the sun's clip cube; empty when the lighting has no shadows.
   static std::optional<Mat4> WorldToSun(const Lighting& lighting, const View& view);
 
+  // `movingBounds` holds a box in the world round each thing that casts `movingCasters`.
   void Draw(Device& device, const Mat4& worldToSun, std::span<const MeshDraw> staticCasters,
-            std::span<const MeshDraw> movingCasters);
+            std::span<const MeshDraw> movingCasters, std::span<const Bounds> movingBounds);
   // Has `pass` read what was last drawn.
   void ApplyTo(Pass& pass) const;
 
@@ -46,6 +54,7 @@ class ShadowMap {
   Kept kept_;
   Kept next_;
   DepthBuffer current_;
+  std::vector<Texels> differs_;  // Where current_ may not hold what kept_ does.
 };
 
 }  // namespace bawl::gl
