@@ -41,9 +41,11 @@ Shape RoundTree(Hex leaves, Hex fruit) {
   return Swaying(tree);
 }
 
+// Each tier hides the top of the one below it, and its snow hides most of its needles: the tree is made from the top
+// down, snow before needles and the trunk last, so that what hides is drawn first and what it hides is never shaded.
 Shape FirTree(Hex needles, bool snowy) {
-  Shape tree = Cone(.045f, .04f, .14f, 0).Paint(kToffee);
-  for (int tier = 0; tier < 3; ++tier) {
+  Shape tree;
+  for (int tier = 2; tier >= 0; --tier) {
     const float radius = .23f - .055f * tier, height = .29f - .03f * tier, base = .1f + .17f * tier;
     const auto skirt = [&](float hem, float puff) {
       return Revolve(Detail::Scaled(24, 12), [=](float angle) -> Outline {
@@ -55,9 +57,10 @@ Shape FirTree(Hex needles, bool snowy) {
                 {0, height + puff}};
       });
     };
-    tree += skirt(0, 0).Paint(Lighter(needles, .08f * tier)).At(0, base, 0);
     if (snowy) tree += skirt(.3f, .016f).At(0, base, 0);
+    tree += skirt(0, 0).Paint(Lighter(needles, .08f * tier)).At(0, base, 0);
   }
+  tree += Cone(.045f, .04f, .14f, 0).Paint(kToffee);
   return Swaying(tree, .5f);
 }
 
@@ -145,7 +148,8 @@ Shape Mountain(Hex rock) {
       return profile;
     });
   };
-  return (slope(0, 0, 0).Fade(rock, Lighter(rock, .3f)) + slope(.55f, .05f, .025f)).With(Matte());
+  // The snow first, so that the rock it covers is not shaded.
+  return (slope(.55f, .05f, .025f) + slope(0, 0, 0).Fade(rock, Lighter(rock, .3f))).With(Matte());
 }
 
 Shape Rainbow(float radius) {

@@ -7,7 +7,7 @@
 namespace bawl::art::sculpt {
 namespace {
 
-constexpr Hex kSnow = 0xF7F8FF, kSnowShade = 0xDCE0FA, kPaving = 0xD6CCF7, kPlinth = 0xC9B8F5, kSkyTop = 0x9FCBFA;
+constexpr Hex kSnow = 0xF7F8FF, kSnowShade = 0xDCE0FA, kPaving = 0xD6CCF7, kPlinth = 0xC9B8F5;
 constexpr float kFarZ = 14;
 
 // What stands far back is seen small, and with fewer triangles.
@@ -24,13 +24,14 @@ Shape Plinth() {
   // Snowflakes of gold in a band round its body.
   const Shape flakes = Star(0.06f).Paint(kGold).At(0, kStatueFoot - 0.33f, -0.645f).Around(10);
   const Shape snowCap = Dome(0.74f, 0.05f).Paint(kSnow).At(0, kStatueFoot - 0.005f, 0);
-  return (step + body + rim + snowCap).With(Satin()) + flakes.With(Glossy());
+  // What covers comes before what it covers, which is then not shaded where it is hidden.
+  return (snowCap + rim + step + body).With(Satin()) + flakes.With(Glossy());
 }
 
 Shape Ground() {
   const Shape snow = Floor({24, 20}, Vec2(1), 1.2f).Fade(kSnowShade, kSnow).At(0, kGround, 5);
-  const Shape paving = Disc(2.2f, 0.4f).Paint(kPaving).At(0, kGround + 0.005f, 0) +
-                       Ring(2.2f, 0.06f).Scale(1, 0.4f, 1).Paint(kMilk).At(0, kGround + 0.01f, 0);
+  const Shape paving = Ring(2.2f, 0.06f).Scale(1, 0.4f, 1).Paint(kMilk).At(0, kGround + 0.01f, 0) +
+                       Disc(2.2f, 0.4f).Paint(kPaving).At(0, kGround + 0.005f, 0);
   // Paving stones in a ring, with their snow between them.
   const Shape stone = Box({0.5f, 0.03f, 0.3f}, 0.02f).Paint(Lighter(kPaving, 0.35f));
   Shape stones;
@@ -45,7 +46,8 @@ Shape Ground() {
     // Only what rises above the snow is made.
     drifts += Dome(drift.w, drift.w * 0.3f).Scale(1, 1, 0.7f).At(drift.x, kGround, drift.z);
   }
-  return (snow + paving + stones + drifts.Fade(kSnowShade, kSnow)).With(Snowfield());
+  // From the top layer down, so that the snow is not shaded under the paving, nor the paving under its stones.
+  return (stones + paving + drifts.Fade(kSnowShade, kSnow) + snow).With(Snowfield());
 }
 
 // Pines stand in a half ring behind the plinth and down both sides, the nearer ones larger. They are listed from the
@@ -89,7 +91,12 @@ Shape Trimmings() {
 
 // The sky, the island's mountains and the far hills, all on a wall far behind.
 Shape Distance() {
-  const Shape sky = Plane({60, 22}, Vec2(1), 2).Fade(0xF1ECFF, kSkyTop).With(Snowfield()).At(0, 8, kFarZ);
+  // The sky lies behind all the rest, so most of it is hidden, and it takes no light, which makes it cheap to draw there
+  // too. It is painted as the plaza's sun lit it when it did, from pale lilac to blue.
+  const Shape sky = Plane({60, 22}, Vec2(1), 2)
+                        .Fade(0xE9E3FD, 0x91BFF7)
+                        .With(Matte().Named("PlazaSky").Shader("unlit"))
+                        .At(0, 8, kFarZ);
   const Shape mountains = Mountain(0xA9A6EE).Scale(9, 6, 3).At(-8, kGround, kFarZ - 2) +
                           Mountain(0xC3B6F5).Scale(7, 4.5f, 3).At(2, kGround, kFarZ - 2.5f) +
                           Mountain(0xB3C9F7).Scale(10, 5.5f, 3).At(11, kGround, kFarZ - 2);
