@@ -31,7 +31,9 @@ void AddBar(PanelCakeGame& panel, const CakeManager& manager) {
   panel.bottomBarGroup = FadingGroup(*panel.bottomBarParent, "Bar", At(kBottomCenter, {0, 145}, {kCell, 280}));
   Node& bar = panel.bottomBarGroup->node();
   panel._bottomBarRt = UiRect::Of(bar);
-  Picture(bar, "Tray", "card").catchesTouches = true;
+  // Nothing of the world shows through it, so none of the world behind it is shaded.
+  UiImage& tray = Picture(bar, "Tray", "card");
+  tray.catchesTouches = tray.opaque = true;
 
   ScrollView& list = ScrollingGrid(bar, "Pieces", Fill({20, 18, 20, 12}), Direction::Horizontal, Vec2(kCell), kGap);
   panel._bottomMask = list.node().Require<Mask>();

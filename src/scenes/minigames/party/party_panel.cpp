@@ -30,7 +30,9 @@ void AddBar(PanelPartyGame& panel, PartyManager& manager) {
       FadingGroup(safe, "PartyBar", At(kBottomCenter, {kBarX, kBarHeight / 2 + 16}, {kBarWidth, kBarHeight}));
   Node& bar = panel._bottomBarGroup->node();
   panel._bottomBarRt = UiRect::Of(bar);
-  Picture(bar, "Tray", "card").catchesTouches = true;
+  // Nothing of the world shows through it, so none of the world behind it is shaded.
+  UiImage& tray = Picture(bar, "Tray", "card");
+  tray.catchesTouches = tray.opaque = true;
   for (int i = 0; const char* name : kButtons) {
     const float x = kRim + kCell / 2 + i++ * (kCell + kGap) - kBarWidth / 2;
     FlexibleUIButton& tile = TileButton(bar, name, "", Tint::Blue, At({x, 0}, kCell));
