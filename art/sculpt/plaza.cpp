@@ -91,8 +91,8 @@ Shape Trimmings() {
 
 // The sky, the island's mountains and the far hills, all on a wall far behind.
 Shape Distance() {
-  // The sky lies behind all the rest, so most of it is hidden, and it takes no light, which makes it cheap to draw there
-  // too. It is painted as the plaza's sun lit it when it did, from pale lilac to blue.
+  // The sky lies behind all the rest, so most of it is hidden, and it takes no light, which makes it cheap to draw
+  // there too. It is painted as the plaza's sun lit it when it did, from pale lilac to blue.
   const Shape sky = Plane({60, 22}, Vec2(1), 2)
                         .Fade(0xE9E3FD, 0x91BFF7)
                         .With(Matte().Named("PlazaSky").Shader("unlit"))
