@@ -132,11 +132,15 @@ void Device::DrawSky(const Material& sky) {
   if (Use(sky.shader(), &sky)) DrawScreenTriangle();
 }
 
-void Device::DrawScreen(GLuint texture, IVec2 size, bool smoothEdges) {
+void Device::DrawScreen(GLuint texture, IVec2 size, bool smoothEdges, std::span<const Rect> covered) {
   BeginPass({.view = View::OfPixels(size)});
   if (!Use("present", nullptr, smoothEdges ? "#define SMOOTH_EDGES\n" : "")) return;
   glBindTexture(GL_TEXTURE_2D, texture);
+  // The covered pixels fail the depth test, which costs far less than smoothing them.
+  ClaimDepth(covered);
+  SetEnabled(GL_DEPTH_TEST, !covered.empty());
   DrawScreenTriangle();
+  SetEnabled(GL_DEPTH_TEST, false);
 }
 
 const Program* Device::Use(std::string_view shader, const Material* material, std::string_view extraDefines) {

@@ -43,8 +43,8 @@ class Device {
   void Draw(const DrawList& list);
   // Covers whatever has not been drawn on.
   void DrawSky(const Material& sky);
-  // Replaces the whole target with a texture of its size.
-  void DrawScreen(GLuint texture, IVec2 size, bool smoothEdges);
+  // Replaces the whole target with a texture of its size, but for the boxes of pixels that something opaque will cover.
+  void DrawScreen(GLuint texture, IVec2 size, bool smoothEdges, std::span<const Rect> covered = {});
 
   // Lets go of the pictures and the shader variants that nothing has drawn with since the last call. A software
   // renderer keeps a variant's compiled code in the game's memory, a megabyte or two each, and each scene has its own.

@@ -126,7 +126,7 @@ void Pipeline::DrawCamera(const Camera& camera, Target target, std::span<const R
 
   Bind(target);
   device_.Clear({});
-  device_.DrawScreen(buffers.scene.texture(), target.size, !buffers.multisampled);
+  device_.DrawScreen(buffers.scene.texture(), target.size, !buffers.multisampled, covered);
   PaintScreen(&camera, target.size);
 }
 
