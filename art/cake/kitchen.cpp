@@ -92,7 +92,8 @@ Shape Table() {
   const Shape board = Box({size.x + 0.1f, 0.12f, size.y + 0.1f}, 0.05f, 2).Paint(kMilk).At(0, -0.066f, 0) +
                       Box({size.x - 0.3f, 0.5f, size.y - 0.3f}, 0.04f, 2).Paint(kLilac).At(0, -0.35f, 0);
   const Shape cloth = Floor(size, size / 0.5f, 0.5f).With(Backdrop("textures/cake/gingham.png"));
-  return (board + cloth).At(kMiddleX, 0, -0.5f);
+  // The cloth first, so that the board's top under it is never shaded.
+  return (cloth + board).At(kMiddleX, 0, -0.5f);
 }
 
 Piece Kitchen() {

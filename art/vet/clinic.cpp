@@ -55,7 +55,8 @@ Shape Poster() {
                     Egg({0.06f, 0.09f, 0.02f}).Paint(kToffee).At(0.15f, -0.14f, -0.04f).Paired() +
                     Ball(0.025f).Paint(kInk).At(0.06f, -0.22f, -0.2f).Paired() +
                     Ring(0.05f, 0.012f).Paint(kInk).Turn(90, 0, 0).At(0, -0.31f, -0.2f).Scale(1, 0.6f, 1);
-  return (frame + paper).With(Board()) + heart + cross + pet;
+  // From the front back, so that the paper is not shaded under the pictures, nor the frame under the paper.
+  return heart + cross + pet + (paper + frame).With(Board());
 }
 
 // The examination table: a padded top on a cabinet with drawers.
